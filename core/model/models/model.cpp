@@ -526,8 +526,7 @@ void Model::setTopoShape(TopoDS_Shape shape)
                   QStringLiteral("Nie mozna zmieniac kształtu w modelu wspoldzielajacym prezentacje"));
     baseShape = shape;
     setPresentedShape(aisShape, shape);
-    if (!aisShape.IsNull())
-        aisShape->Redisplay(false);
+    redisplayBounded(aisShape, false);
 }
 
 void Model::takeOwnShapeCopy()
@@ -807,7 +806,7 @@ void Model::setModifiedShape(const TopoDS_Shape& shape)
     QMutexLocker lock(contextMutex);
     if (!modifiedAisShape.IsNull()) {
         setPresentedShape(modifiedAisShape, shape);
-        modifiedAisShape->Redisplay(true);
+        redisplayBounded(modifiedAisShape, true);
     } else {
         modifiedAisShape = new AIS_InteractiveShape(shape);
     }
@@ -1191,6 +1190,33 @@ bool Model::meshedForDisplay(const opencascade::handle<AIS_InteractiveObject>& o
         logInfo(QStringLiteral("OpenCASCADE exception while meshing a model for display: ") +
                 QString::fromStdString(outcome.failure));
     return true;
+}
+
+void Model::redisplay(bool allModes)
+{
+    redisplayBounded(getAISShape(), allModes);
+}
+
+void Model::redisplayBounded(const opencascade::handle<AIS_InteractiveObject>& object, bool allModes)
+{
+    // A presentation that no context holds has nothing to recompute: its display meshes it later.
+    if (object.IsNull() || !object->HasInteractiveContext())
+        return;
+    QMutexLocker lock(contextMutex);
+    if (meshedForDisplay(object)) {
+        object->Redisplay(allModes);
+        return;
+    }
+    // What it shows is the shape it had before: the model shows nothing rather than that.
+    object->GetContext()->Erase(object, false);
+}
+
+bool Model::kernelWorkOverran() const
+{
+    QList<TopoDS_Shape> shapes{baseShape, getCurrentTopoShape()};
+    if (sharedPresentation)
+        shapes.append(shapeOf(aisShape));
+    return OverrunShapes::anyKindHoldsAnyOf(shapes);
 }
 
 void Model::setVisualAspects(Graphic3d_MaterialAspect& aspect, bool outlines, bool)

@@ -135,6 +135,10 @@ public:
     void hideContext();
     /// Redisplays a visible model with its current material.
     void updateMaterial();
+    /// Recomputes the presentation that is shown (in all its modes or the shown ones) after its shape
+    /// changed. The shape is meshed under the kernel's bound first, as for a display; a shape whose
+    /// meshing overran leaves the view.
+    void redisplay(bool allModes);
     void show() override;
     void hide() override;
     /// A new model that shows this model's geometry through a connection to its presentation.
@@ -206,6 +210,12 @@ private:
     /// Meshes the shape a presentation draws before the display would, under the kernel's bound; false
     /// when the shape must not be drawn.
     bool meshedForDisplay(const opencascade::handle<AIS_InteractiveObject>& object) const;
+    /// Recomputes a presentation a context holds, as redisplay does.
+    void redisplayBounded(const opencascade::handle<AIS_InteractiveObject>& object, bool allModes);
+    /// True when kernel work of any kind overran on a shape of the model (the base shape, or one a
+    /// presentation shows): the abandoned thread may still write into the shapes, or into faces they
+    /// share, so that nothing may read them.
+    bool kernelWorkOverran() const;
     void readShapeSet(QDataStream& stream);
     void readLegacy(QDataStream& stream, int version);
     void warnInvalidModel();

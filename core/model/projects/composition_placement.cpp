@@ -16,8 +16,6 @@
 #include <gce_MakeRotation.hxx>
 #include <gp_Ax1.hxx>
 
-#include <QMutexLocker>
-
 #include <cmath>
 
 void Composition::translate(const gp_Vec& v, bool moveArrows)
@@ -161,10 +159,8 @@ void Composition::applyTransformationsPermamently()
     const gp_Trsf t = placement.getTransformation();
     for (const std::shared_ptr<Model>& model : models) {
         model->applyTransformationPermanent(t);
-        if (!context.IsNull() && !model->getAISShape().IsNull()) {
-            QMutexLocker lock(contextMutex);
-            context->Redisplay(model->getAISShape(), false, true);
-        }
+        if (!context.IsNull())
+            model->redisplay(true);
     }
     const QList<CompositionPtr> children = compositions;
     for (const CompositionPtr& child : children)

@@ -2,6 +2,7 @@
 #include "core/model/tests/modeltestsupport.h"
 #include "core/model/tests/viewerfixture.h"
 #include "io/files/occ/kerneldeadline.h"
+#include "io/files/occ/overrunshapes.h"
 #include "system/settings/settings.h"
 #include "testsupport/testenv.h"
 
@@ -21,6 +22,7 @@
 #include <QMutex>
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <memory>
 #include <thread>
@@ -463,4 +465,66 @@ TEST_F(ModelDisplay, aMeshTheKernelDoesNotFinishInTimeShowsNothingOfTheShapeAndN
 
     release->set_value();
     EXPECT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
+}
+
+// Every way a shown model's shape changes reaches the view through the display's bounded meshing: a new
+// base shape, a further hole in a holed model, a placement baked into the shape. A change whose meshing
+// does not end in time takes the model out of the view (it would show the shape it had before), names
+// its composition once and marks the new shape damaged.
+TEST_F(ModelDisplay, aChangedShapeWhoseMeshDoesNotFinishInTimeShowsNothingAndNamesItsComposition)
+{
+    ZOK_REQUIRE_VIEWER(f, false);
+    f->context->SetDisplayMode(AIS_Shaded, false);
+    const auto drill = [](double x, double y) {
+        return BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, y, -5), gp::DZ()), 2, 40).Shape();
+    };
+    using Step = std::function<void(Model&, TestComposition&)>;
+    const struct
+    {
+        const char* path;
+        Step before; ///< shown in time, before the stall
+        Step change;
+    } cases[] = {
+        {"a new base shape", nullptr, [](Model& m, TestComposition&) { m.setTopoShape(curvedSolids()); }},
+        {"a further hole",
+         [&](Model& m, TestComposition&) {
+             ASSERT_TRUE(m.updateHoleShape(drill(5, 5)));
+             m.updateContext(false);
+         },
+         [&](Model& m, TestComposition&) { ASSERT_TRUE(m.updateHoleShape(drill(5, 15))); }},
+        {"a baked placement", nullptr,
+         [](Model&, TestComposition& c) {
+             c.translate(gp_Vec(100, 0, 0), true);
+             c.applyTransformationsPermamently();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto parent = composition();
+        parents.push_back(parent);
+        parent->setCompositionName(QStringLiteral("terminal strip"));
+        parent->setContext(f->context, &mutex);
+        auto model = std::make_shared<Model>();
+        model->setTopoShape(BRepPrimAPI_MakeBox(10, 20, 30).Shape());
+        parent->addModel(model);
+        if (c.before)
+            c.before(*model, *parent);
+        ASSERT_TRUE(f->context->IsDisplayed(model->getAISShape()));
+
+        auto release = std::make_shared<std::promise<void>>();
+        const std::shared_future<void> released = release->get_future().share();
+        KernelDeadline::stallForTest(KernelDeadline::DISPLAY_MESH, 200, [released] { released.wait(); });
+        LogWatch log;
+        c.change(*model, *parent);
+        KernelDeadline::stallForTest(KernelDeadline::DISPLAY_MESH, 0, nullptr);
+
+        EXPECT_EQ(KernelDeadline::overrunThreads(), 1);
+        EXPECT_TRUE(OverrunShapes::of(KernelDeadline::DISPLAY_MESH).holdsAnyOf({model->getCurrentTopoShape()}));
+        EXPECT_FALSE(f->context->IsDisplayed(model->getAISShape()));
+        const QString told = QStringLiteral("did not finish meshing the shape of terminal strip in time");
+        EXPECT_EQ(log.text().count(told), 1) << log.text().toStdString();
+
+        release->set_value();
+        EXPECT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
+    }
 }

@@ -13,14 +13,29 @@ struct OverrunShapes::Data
     QHash<const void*, Handle(TopoDS_TShape)> held;
 };
 
-OverrunShapes& OverrunShapes::of(int kind)
+namespace {
+
+struct Kinds
+{
+    std::mutex mutex;
+    std::map<int, OverrunShapes*> of;
+};
+
+Kinds& kinds()
 {
     // Never freed and never destroyed at exit, since a stray thread may still ask then; held from
-    // these statics, so that the leak check sees it reachable for the whole run.
-    static auto* kindsMutex = new std::mutex;
-    static auto* kinds = new std::map<int, OverrunShapes*>;
-    std::lock_guard<std::mutex> lock(*kindsMutex);
-    OverrunShapes*& shapes = (*kinds)[kind];
+    // this static, so that the leak check sees it reachable for the whole run.
+    static auto* kinds = new Kinds;
+    return *kinds;
+}
+
+} // namespace
+
+OverrunShapes& OverrunShapes::of(int kind)
+{
+    Kinds& all = kinds();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    OverrunShapes*& shapes = all.of[kind];
     if (!shapes) {
         shapes = new OverrunShapes();
         shapes->d = new Data();
@@ -43,4 +58,14 @@ void OverrunShapes::add(const QList<TopoDS_Shape>& shapes)
     for (const TopoDS_Shape& shape : shapes)
         if (!shape.IsNull())
             d->held.insert(shape.TShape().get(), shape.TShape());
+}
+
+bool OverrunShapes::anyKindHoldsAnyOf(const QList<TopoDS_Shape>& shapes)
+{
+    Kinds& all = kinds();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    for (const auto& kind : all.of)
+        if (kind.second->holdsAnyOf(shapes))
+            return true;
+    return false;
 }

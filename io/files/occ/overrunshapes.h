@@ -19,6 +19,9 @@ public:
 
     bool holdsAnyOf(const QList<TopoDS_Shape>& shapes) const;
     void add(const QList<TopoDS_Shape>& shapes);
+    /// True when work of any kind overran on one of the shapes: its abandoned thread may still write
+    /// into them (a mesh, a projection's caches), so that no later kernel call may read them.
+    static bool anyKindHoldsAnyOf(const QList<TopoDS_Shape>& shapes);
 
 private:
     OverrunShapes() = default;
