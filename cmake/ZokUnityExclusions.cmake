@@ -62,6 +62,7 @@ zok_unity_exclude(core/model
     tests/electric_nodeplaces_test.cpp
     tests/project_damage_test.cpp
     tests/runawayshape_test.cpp
+    tests/model_overrun_test.cpp
     tests/electric_robustness_test.cpp
     tests/electric_scheme_test.cpp
     tests/electric_segmentplaces_test.cpp

@@ -635,6 +635,7 @@ struct HiddenLineProjection::Data
     };
     QList<Part> parts;
     QList<FreeShape> free;
+    QStringList leftOut;
     std::vector<Segment> segments;
     int projections = 0;
 };
@@ -645,8 +646,31 @@ HiddenLineProjection::~HiddenLineProjection() = default;
 HiddenLineProjection::HiddenLineProjection(HiddenLineProjection&&) noexcept = default;
 HiddenLineProjection& HiddenLineProjection::operator=(HiddenLineProjection&&) noexcept = default;
 
+namespace {
+
+/// True when other bounded work (a display's mesh, a hole cut, a read) overran on one of the shapes: its
+/// thread may still write into them (meshes, curves of edges), so that the projection reads nothing of
+/// them. A projection's own overrun fails the computation instead (projectInTime).
+bool damagedByOtherWork(const QList<TopoDS_Shape>& shapes)
+{
+    return !OverrunShapes::of(KernelDeadline::PROJECTION).holdsAnyOf(shapes) &&
+           OverrunShapes::anyKindHoldsAnyOf(shapes);
+}
+
+QString leftOutText(const QString& name)
+{
+    const QString what = name.isEmpty() ? QStringLiteral("a part") : QStringLiteral("\"%1\"").arg(name);
+    return QStringLiteral("%1 is left out: the kernel did not finish earlier work on its shapes in time").arg(what);
+}
+
+} // namespace
+
 void HiddenLineProjection::addPart(const QList<TopoDS_Shape>& shapes, const gp_Trsf& placement, const QString& name)
 {
+    if (damagedByOtherWork(shapes)) {
+        d->leftOut.append(leftOutText(name));
+        return;
+    }
     Data::Part part;
     part.placement = placement;
     part.name = name;
@@ -665,6 +689,10 @@ void HiddenLineProjection::addPart(const QList<TopoDS_Shape>& shapes, const gp_T
 void HiddenLineProjection::addPart(const QList<TopoDS_Shape>& shapes, const gp_Trsf& placement,
                                    const QList<QVector<int>>& faces)
 {
+    if (damagedByOtherWork(shapes)) {
+        d->leftOut.append(leftOutText(QString()));
+        return;
+    }
     Data::Part part;
     part.placement = placement;
     for (int i = 0; i < shapes.size() && i < faces.size(); ++i) {
@@ -697,7 +725,9 @@ void HiddenLineProjection::addPart(const QList<TopoDS_Shape>& shapes, const gp_T
 
 void HiddenLineProjection::addFreeEdges(const TopoDS_Shape& shape, const gp_Trsf& placement)
 {
-    if (!shape.IsNull())
+    if (damagedByOtherWork({shape}))
+        d->leftOut.append(leftOutText(QString()));
+    else if (!shape.IsNull())
         d->free.append({shape, placement});
 }
 
@@ -709,6 +739,11 @@ bool HiddenLineProjection::isEmpty() const
 const std::vector<HiddenLineProjection::Segment>& HiddenLineProjection::getSegments() const
 {
     return d->segments;
+}
+
+const QStringList& HiddenLineProjection::getLeftOut() const
+{
+    return d->leftOut;
 }
 
 int HiddenLineProjection::getProjectionCount() const

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <TopoDS_Shape.hxx>
@@ -48,7 +49,8 @@ public:
 
     /// Adds a part: its faces hide, its edges and outlines are drawn where they can be seen. Edges and
     /// wires that stand on their own among the shapes are drawn whole, as free edges. The name (of the
-    /// composition) is what a failure of the kernel on the part names.
+    /// composition) is what a failure of the kernel on the part names. A part (or free edges) of shapes
+    /// on which other bounded kernel work overran is left out and listed in getLeftOut.
     void addPart(const QList<TopoDS_Shape>& shapes, const gp_Trsf& placement, const QString& name = QString());
     /// Adds a part of some faces of its shapes: for each shape the indices (from 1, in the kernel's
     /// indexed map order of the shape's faces) of the faces taken; a shape of no face is left out, a
@@ -69,6 +71,8 @@ public:
     /// added), then the outlines, the smooth and the sewn lines, then the free edges. A line of
     /// several kinds is listed once for each.
     const std::vector<Segment>& getSegments() const;
+    /// The parts left out as they were added, each a text that names it (by its name) and says why.
+    const QStringList& getLeftOut() const;
     /// How many projections the kernel ran: one per distinct set of shapes and orientation.
     int getProjectionCount() const;
 

@@ -652,6 +652,19 @@ struct Model::StoredShape
 
 std::shared_ptr<const Model::StoredShape> Model::storedShape()
 {
+    if (kernelWorkOverran()) {
+        // The abandoned work's thread may still write into the shape (its meshes above all): the form
+        // kept of it, as read or as last written, is written without a look at the shape.
+        QMutexLocker lock(&keptShapesMutex);
+        if (keptShape && !keptShape->refused && keptShape->shape.IsEqual(baseShape))
+            return keptShape;
+        lock.unlock();
+        const auto parent = getParentComposition();
+        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_INVALID_STATE, 0,
+                  QStringLiteral("The model of %1 cannot be written: the kernel did not finish its work on the shape "
+                                 "in time, and no stored form of the shape is kept")
+                      .arg(parent ? parent->getCompositionName() : QStringLiteral("a composition")));
+    }
     // The kernel's shapes do not change once made (a changed body is a new shape), and a new mesh is a new
     // triangulation: the same shape with the same face meshes writes the same bytes.
     FaceMeshes meshes = meshWhenNeeded(baseShape);
@@ -738,7 +751,16 @@ void Model::readShapeSet(QDataStream& stream)
         lock.unlock();
         warnInvalidModel();
     } else {
+        // The bytes read stand for the shape until it or its meshes change: a save writes them back
+        // without reading the shape, which matters once abandoned kernel work may write into it.
+        auto kept = std::make_shared<StoredShape>();
+        kept->shape = shape;
+        kept->meshes = faceMeshes(shape);
+        kept->index = index;
+        kept->bytes.assign(bytes.constData(), size_t(bytes.size()));
         baseShape = shape;
+        QMutexLocker lock(&keptShapesMutex);
+        keptShape = kept;
     }
 }
 
@@ -822,8 +844,6 @@ bool Model::updateHoleShape(TopoDS_Shape cutter)
     const std::optional<bool> done = runHandled(HOLE_FAILURES, [&] {
         const gp_Trsf T = parentTransformation();
         const TopoDS_Shape placed = getCurrentTopoShape().Located(TopLoc_Location(T));
-        if (!Geometry::bboxCollision(boxOf(placed), boxOf(cutter)))
-            return true;
         // The boolean operation can loop on a damaged stored shape: it runs under the kernel's bound, on
         // a thread that holds what it reads and a result of its own.
         const auto parent = getParentComposition();
@@ -832,12 +852,23 @@ bool Model::updateHoleShape(TopoDS_Shape cutter)
             QStringLiteral("The kernel did not finish cutting the holes of %1 in time: the model is shown without them")
                 .arg(name);
         // A model whose cut overran once is damaged for the rest of the run: its later cuts are refused
-        // at once instead of leaving a thread behind each.
+        // at once instead of leaving a thread behind each. So is one on whose shapes (or on whose cutter)
+        // other work overran: that work's thread may still write into them, and not even their boxes
+        // are read.
         OverrunShapes& overran = OverrunShapes::of(KernelDeadline::HOLE_CUT);
         if (overran.holdsAnyOf({placed})) {
             ZOK_LOG(EMessage::WARN, overrun);
             return false;
         }
+        if (kernelWorkOverran() || OverrunShapes::anyKindHoldsAnyOf({cutter})) {
+            ZOK_LOG(EMessage::WARN,
+                    QStringLiteral("The holes of %1 are not cut: the kernel did not finish earlier work on the "
+                                   "shapes in time")
+                        .arg(name));
+            return false;
+        }
+        if (!Geometry::bboxCollision(boxOf(placed), boxOf(cutter)))
+            return true;
         auto result = std::make_shared<TopoDS_Shape>();
         auto errorCode = std::make_shared<int>(-1); // -1 for a result
         const KernelDeadline::Outcome outcome = KernelDeadline::runKernel(
@@ -1029,6 +1060,14 @@ bool Model::calculateCommonPart(std::shared_ptr<Model> other, TopoDS_Shape& resu
 {
     if (!other)
         return false;
+    // A cutter is not made of shapes that abandoned kernel work may still write into.
+    if (kernelWorkOverran() || other->kernelWorkOverran()) {
+        const auto parent = other->getParentComposition();
+        ZOK_LOG(EMessage::WARN, QStringLiteral("No hole is made from %1: the kernel did not finish earlier work on "
+                                               "its shapes in time")
+                                    .arg(parent ? parent->getCompositionName() : QStringLiteral("a model")));
+        return false;
+    }
     const std::optional<bool> done = runHandled(COMMON_PART_FAILURES, [&] {
         const gp_Trsf t1 = parentTransformation();
         const gp_Trsf t2 = other->parentTransformation();

@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <TopoDS_Shape.hxx>
@@ -149,6 +150,9 @@ public:
     /// Why the kernel gave no drawing of the composition (a failure, or work it did not finish in
     /// time); empty when the drawing was computed.
     QString getFailure() const { return failure; }
+    /// The parts the drawing lacks (shapes that earlier kernel work did not finish in time on), each
+    /// named; the rest is drawn.
+    QStringList getLeftOut() const { return leftOut; }
 
     /// Highlights the rectangle (in the coordinates of the visible path) with the label beside it.
     void mark(const QRectF& rect, const QString& text);
@@ -205,4 +209,5 @@ private:
     bool anyHiddenEnd = false;
     QColor color = QColor(0, 0, 0, 255);
     QString failure;
+    QStringList leftOut;
 };

@@ -7,6 +7,7 @@
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
 #include "io/files/occ/occsignalguard.h"
+#include "io/files/occ/overrunshapes.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
@@ -168,6 +169,13 @@ void addParts(const CompositionPtr& composition, bool separateSeeThrough, Hidden
             addParts(child, separateSeeThrough, projection);
 }
 
+/// True when bounded kernel work overran on a shape of the composition's models: the hardware path's
+/// projector would read the meshes of every shape, while the software path leaves such parts out.
+bool holdsOverrunShapes(const CompositionPtr& composition)
+{
+    return OverrunShapes::anyKindHoldsAnyOf(composition->getTopoShapes(true, false, true, true, true));
+}
+
 /// Hidden-line removal of every model of the composition.
 void runSoftwarePath(const CompositionPtr& composition, bool backPass, bool separateSeeThrough,
                      HiddenLineProjection& front, HiddenLineProjection& back)
@@ -251,7 +259,7 @@ ModelviewProjectionGraphicsItem::ModelviewProjectionGraphicsItem(std::shared_ptr
         try {
             OCC_CATCH_SIGNALS
             bool done = false;
-            if (acceleration != 0) {
+            if (acceleration != 0 && !holdsOverrunShapes(composition)) {
                 done = runHardwarePath(composition, backPass, separateSeeThrough, front, back);
             } else {
                 ZOK_LOG(EMessage::INFO, QStringLiteral("Wspomaganie przetowe rzutowania wylaczone"));
@@ -275,6 +283,10 @@ ModelviewProjectionGraphicsItem::ModelviewProjectionGraphicsItem(std::shared_ptr
         }
     }
 
+    leftOut = front.getLeftOut();
+    for (const QString& part : back.getLeftOut())
+        if (!leftOut.contains(part))
+            leftOut.append(part);
     // After a failure in the back pass the front result stands alone.
     convertResults(front.getSegments(), mappedBack(back), backPass);
     ZOK_LOG(EMessage::INFO,

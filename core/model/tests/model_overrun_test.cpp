@@ -1,0 +1,115 @@
+#include "core/model/geometry/hiddenlineprojection.h"
+#include "core/model/tests/modeltestsupport.h"
+#include "core/model/tests/viewerfixture.h"
+#include "io/files/occ/kerneldeadline.h"
+#include "testsupport/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <BRepMesh_IncrementalMesh.hxx>
+
+#include <QMutex>
+
+#include <functional>
+#include <future>
+#include <memory>
+
+using namespace modeltest;
+
+namespace {
+
+class ModelOverrun : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { silenceKernel(); }
+
+    QMutex mutex{QMutex::Recursive};
+};
+
+TopoDS_Shape drill(double x, double y)
+{
+    return BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, y, -5), gp::DZ()), 5, 40).Shape();
+}
+
+} // namespace
+
+// Once bounded kernel work on a model's shape overran, its abandoned thread may still write into the
+// shape (a mesh above all). No later reader touches it: the save writes the bytes the model was read
+// from, the projection leaves the part out and names it while it draws the rest, a hole cut in it or
+// a cutter made from it is refused, and none of them leaves a thread behind.
+TEST_F(ModelOverrun, aShapeWhoseWorkOverranIsWrittenAsReadLeftOutOfProjectionsAndNotCut)
+{
+    using Cause = std::function<bool(Model&)>; // false when the cause cannot be made here
+    std::shared_ptr<ViewerFixture> viewer;
+    const struct
+    {
+        const char* what;
+        KernelDeadline::Kind kind;
+        Cause overrun;
+    } causes[] = {
+        {"the display's mesh", KernelDeadline::DISPLAY_MESH,
+         [&](Model& model) {
+             viewer = ViewerFixture::make(false);
+             if (!viewer)
+                 return false;
+             model.setContext(viewer->context, &mutex);
+             model.fillContext();
+             EXPECT_FALSE(viewer->context->IsDisplayed(model.getAISShape()));
+             return true;
+         }},
+        {"a hole cut", KernelDeadline::HOLE_CUT,
+         [](Model& model) {
+             EXPECT_FALSE(model.updateHoleShape(drill(20, 25)));
+             return true;
+         }},
+    };
+    for (const auto& cause : causes) {
+        SCOPED_TRACE(cause.what);
+        // Stored without meshes, as another writer may store it: a save that read the shape would mesh it.
+        int index = 0;
+        const QByteArray set = shapeSetBytes(BRepPrimAPI_MakeBox(100, 50, 20).Shape(), 0, &index);
+        const QByteArray block = modelBlock(index, set.size(), set);
+        std::shared_ptr<Model> model = deserialized(block);
+        ASSERT_FALSE(model->isEmpty());
+        auto parent = composition();
+        parent->setCompositionName(QStringLiteral("enclosure"));
+        model->setParentComposition(parent);
+
+        auto release = std::make_shared<std::promise<void>>();
+        const std::shared_future<void> released = release->get_future().share();
+        KernelDeadline::stallForTest(cause.kind, 200, [released] { released.wait(); });
+        const bool made = cause.overrun(*model);
+        KernelDeadline::stallForTest(cause.kind, 0, nullptr);
+        if (!made) {
+            release->set_value();
+            continue;
+        }
+        ASSERT_EQ(KernelDeadline::overrunThreads(), 1);
+
+        EXPECT_EQ(serialized(*model), block) << "the bytes it was read from";
+
+        HiddenLineProjection projection;
+        projection.addPart({model->getCurrentTopoShape()}, gp_Trsf(), QStringLiteral("enclosure"));
+        TopoDS_Shape plate = BRepPrimAPI_MakeBox(gp_Pnt(200, 0, 0), 100, 50, 20).Shape();
+        BRepMesh_IncrementalMesh(plate, 0.1);
+        projection.addPart({plate}, gp_Trsf(), QStringLiteral("plate"));
+        projection.compute(gp_Trsf());
+        EXPECT_EQ(projection.getLeftOut(),
+                  QStringList{QStringLiteral(
+                      "\"enclosure\" is left out: the kernel did not finish earlier work on its shapes in time")});
+        ASSERT_FALSE(projection.getSegments().empty()) << "the plate is drawn";
+        for (const HiddenLineProjection::Segment& s : projection.getSegments())
+            EXPECT_GE(std::min(s.x1, s.x2), 200.0 - 1e-6) << "nothing of the enclosure";
+
+        EXPECT_FALSE(model->updateHoleShape(drill(70, 25)));
+        EXPECT_FALSE(model->hasModifiedShape());
+        auto sound = modelIn(composition(), BRepPrimAPI_MakeBox(100, 50, 20).Shape());
+        TopoDS_Shape cutter;
+        EXPECT_FALSE(sound->calculateCommonPart(model, cutter)) << "no cutter made of the enclosure";
+        EXPECT_TRUE(cutter.IsNull());
+        EXPECT_EQ(KernelDeadline::overrunThreads(), 1) << "no thread more";
+
+        release->set_value();
+        EXPECT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
+    }
+}
