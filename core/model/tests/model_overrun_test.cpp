@@ -2,6 +2,7 @@
 #include "core/model/tests/modeltestsupport.h"
 #include "core/model/tests/viewerfixture.h"
 #include "io/files/occ/kerneldeadline.h"
+#include "system/exceptions/baseexception.h"
 #include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
@@ -112,4 +113,32 @@ TEST_F(ModelOverrun, aShapeWhoseWorkOverranIsWrittenAsReadLeftOutOfProjectionsAn
         release->set_value();
         EXPECT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
     }
+}
+
+// A shape that was never stored (an imported one, say) has no bytes to write in its place once work on it
+// overran: the save fails with an error that names the composition, so that the file on disk stays as it
+// was, rather than read the shape or write the model empty.
+TEST_F(ModelOverrun, aShapeNeverStoredWhoseWorkOverranFailsTheSaveNamingItsComposition)
+{
+    auto parent = composition();
+    parent->setCompositionName(QStringLiteral("cable duct"));
+    auto model = modelIn(parent, BRepPrimAPI_MakeBox(100, 50, 20).Shape());
+    auto release = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> released = release->get_future().share();
+    KernelDeadline::stallForTest(KernelDeadline::HOLE_CUT, 200, [released] { released.wait(); });
+    EXPECT_FALSE(model->updateHoleShape(drill(20, 25)));
+    KernelDeadline::stallForTest(KernelDeadline::HOLE_CUT, 0, nullptr);
+    ASSERT_EQ(KernelDeadline::overrunThreads(), 1);
+
+    QString failure;
+    try {
+        serialized(*model);
+    } catch (const BaseException& e) {
+        failure = e.getMessage();
+    }
+    EXPECT_TRUE(failure.contains(QStringLiteral("The model of cable duct cannot be written"))) << failure.toStdString();
+    EXPECT_FALSE(model->isEmpty()) << "the model keeps its shape";
+
+    release->set_value();
+    EXPECT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
 }
