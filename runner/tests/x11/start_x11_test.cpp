@@ -477,62 +477,80 @@ TEST_F(TerminationX11Test, AReadThatNeverEndsDoesNotKeepTheEndedProgram)
 // curve's NaN parameter) in a model, of a project and of a composition file, opened at the window with
 // its address space capped: a walk of their 2^60 occurrences would never end and a read allocating for
 // them would fail; the file opens with the model refused (a project's open says so in its box) and the
-// window goes on.
-TEST_F(TerminationX11Test, ARunawayShapeOpensRefusedAtTheWindowInBoundedMemory)
+// window goes on. The refusal costs the window less than a second of processor time more than the open
+// of the same file with a sound model does: the time bound (20 s) of a reader that ran away would show
+// as the stuck thread's processor time, whatever the load of the machine.
+TEST_F(TerminationX11Test, ARunawayShapeOpensRefusedAtTheWindowInBoundedMemoryWithinASecond)
 {
     using namespace damagedprojects;
     // The window with its threads, its OpenGL driver and the web engine of the news view maps about
     // 8 GiB of address space at its start; a read allocating for a doubled compound needs exabytes.
     constexpr qint64 cap = qint64(16) << 30;
+    int n = 0;
+    // The processor time of the window, from its start to its end by the test once the file is open
+    // (for a damaged project: once its box tells of the damage).
+    const auto openCost = [&](const StoredSet& set, bool inProject, bool damaged) {
+        auto enclosure = damagedprojects::coded(QStringLiteral("enclosure"));
+        enclosure->addModel(modelHolding(set));
+        QString path;
+        if (inProject) {
+            const ProjectPtr made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Runaway"));
+            made->addComposition(enclosure, false);
+            path = files.write(QStringLiteral("runaway%1.ykp").arg(++n), ZOKFile::ProjectFile, opentest::body(made));
+        } else {
+            path = files.write(QStringLiteral("runaway%1.ycf").arg(++n), ZOKFile::CompositionFile,
+                               filestest::body(enclosure));
+        }
+        EXPECT_FALSE(path.isEmpty());
+        removeSessions();
+        settings.set("System.Last session close ok", true);
+        Settings::getInstance()->sync();
+
+        const double before = runnertest::endedChildrenCpuSeconds();
+        child.capAddressSpace(cap);
+        start({path}, folder + QStringLiteral("/ZOK2"));
+        if (inProject && damaged) {
+            // The open's one box about the damage, which waits for the user.
+            const QString title = QStringLiteral("Open project %1").arg(path);
+            bool told = false;
+            zoktest::waitUntil(
+                [&] {
+                    for (const auto& w : viewable())
+                        told = told || w.title == title;
+                    return told || child.state() == QProcess::NotRunning;
+                },
+                CHILD_TIMEOUT_MS);
+            EXPECT_TRUE(told) << "no box about the damage; windows: " << describe(viewable()).toStdString()
+                              << "; output:\n"
+                              << outputTail();
+        } else {
+            EXPECT_TRUE(waitForSessionOf(1)) << "the file did not open; output:\n" << outputTail();
+        }
+        EXPECT_EQ(child.state(), QProcess::Running) << outputTail();
+        if (damaged)
+            EXPECT_TRUE(QString::fromStdString(outputTail()).contains(QStringLiteral("enclosure"))) << outputTail();
+        child.kill();
+        EXPECT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS));
+        return runnertest::endedChildrenCpuSeconds() - before;
+    };
+    const StoredSet box = setOf(BRepPrimAPI_MakeBox(100, 200, 300).Shape());
     const struct
     {
         const char* what;
         StoredSet set;
     } shapes[] = {{"the doubling compound", setOf(doublingCompound(60))}, {"a NaN trimmed curve", nanTrimmedCurve()}};
-    int n = 0;
-    for (const auto& shape : shapes) {
-        for (const bool inProject : {true, false}) {
-            SCOPED_TRACE(std::string(shape.what) + (inProject ? " in a project" : " in a composition file"));
-            auto enclosure = damagedprojects::coded(QStringLiteral("enclosure"));
-            enclosure->addModel(modelHolding(shape.set));
-            QString path;
-            if (inProject) {
-                const ProjectPtr made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Runaway"));
-                made->addComposition(enclosure, false);
-                path =
-                    files.write(QStringLiteral("runaway%1.ykp").arg(++n), ZOKFile::ProjectFile, opentest::body(made));
-            } else {
-                path = files.write(QStringLiteral("runaway%1.ycf").arg(++n), ZOKFile::CompositionFile,
-                                   filestest::body(enclosure));
-            }
-            ASSERT_FALSE(path.isEmpty());
-            removeSessions();
-            settings.set("System.Last session close ok", true);
-            Settings::getInstance()->sync();
-
-            child.capAddressSpace(cap);
-            start({path}, folder + QStringLiteral("/ZOK2"));
-            if (inProject) {
-                // The open's one box about the damage, which waits for the user.
-                const QString title = QStringLiteral("Open project %1").arg(path);
-                bool told = false;
-                zoktest::waitUntil(
-                    [&] {
-                        for (const auto& w : viewable())
-                            told = told || w.title == title;
-                        return told || child.state() == QProcess::NotRunning;
-                    },
-                    CHILD_TIMEOUT_MS);
-                EXPECT_TRUE(told) << "no box about the damage; windows: " << describe(viewable()).toStdString()
-                                  << "; output:\n"
-                                  << outputTail();
-            } else {
-                EXPECT_TRUE(waitForSessionOf(1)) << "the file did not open; output:\n" << outputTail();
-            }
-            EXPECT_EQ(child.state(), QProcess::Running) << outputTail();
-            EXPECT_TRUE(QString::fromStdString(outputTail()).contains(QStringLiteral("enclosure"))) << outputTail();
-            child.kill();
-            ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS));
+    for (const bool inProject : {true, false}) {
+        const std::string where = inProject ? " in a project" : " in a composition file";
+        double sound = 0;
+        {
+            SCOPED_TRACE("a sound model" + where);
+            sound = openCost(box, inProject, false);
+        }
+        for (const auto& shape : shapes) {
+            SCOPED_TRACE(shape.what + where);
+            const double runaway = openCost(shape.set, inProject, true);
+            EXPECT_LT(runaway - sound, runnertest::builtWithSanitizer() ? 5.0 : 1.0)
+                << "the sound model's open " << sound << " s, the refusal's " << runaway << " s";
         }
     }
 }
