@@ -59,6 +59,7 @@ zok_unity_exclude(core/model
     tests/electric_dxfexport_test.cpp
     # compiled alone so that the batches after them stay as they were
     projects/storedmembers.cpp
+    displaymesh.cpp
     tests/electric_nodeplaces_test.cpp
     tests/project_damage_test.cpp
     tests/runawayshape_test.cpp

@@ -1,6 +1,7 @@
 #include "core/model/models/model.h"
 
 #include "core/model/ais_interactiveshape.h"
+#include "core/model/displaymesh.h"
 #include "core/model/geometry/geometry.h"
 #include "core/model/geometry/gridcell.h"
 #include "core/model/material.h"
@@ -37,7 +38,6 @@
 #include <ShapeUpgrade_RemoveLocations.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
-#include <StdPrs_ToolTriangulatedShape.hxx>
 #include <TopExp.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -1178,57 +1178,11 @@ void Model::display(bool edges, bool, bool applyAspects)
 
 bool Model::meshedForDisplay(const opencascade::handle<AIS_InteractiveObject>& object) const
 {
-    // The display meshes every face that lacks a triangulation fine enough for its drawer, on the
-    // calling thread, and the kernel's mesher can loop on a damaged stored shape. The same meshing is
-    // done here first, under the kernel's bound; the display then finds the shape meshed and keeps it.
-    opencascade::handle<AIS_InteractiveObject> drawn = object;
-    const opencascade::handle<AIS_ConnectedInteractive> connected =
-        opencascade::handle<AIS_ConnectedInteractive>::DownCast(object);
-    if (!connected.IsNull())
-        drawn = connected->ConnectedTo();
-    const TopoDS_Shape shape = shapeOf(drawn);
-    if (shape.IsNull())
-        return true;
     const auto parent = getParentComposition();
-    const QString overrun =
+    return DisplayMesh::meshedInTime(
+        object, context,
         QStringLiteral("The kernel did not finish meshing the shape of %1 in time: the model is not shown")
-            .arg(parent ? parent->getCompositionName() : QStringLiteral("a model"));
-    // A shape whose meshing overran may still be written by the abandoned thread: nothing shows it.
-    OverrunShapes& overran = OverrunShapes::of(KernelDeadline::DISPLAY_MESH);
-    if (overran.holdsAnyOf({shape})) {
-        ZOK_LOG(EMessage::WARN, overrun);
-        return false;
-    }
-    // The drawer takes the context's deflection through its link, which the display would make.
-    if (!drawn->HasInteractiveContext())
-        drawn->SetContext(context);
-    const opencascade::handle<Prs3d_Drawer>& drawer = drawn->Attributes();
-    if (!drawer->IsAutoTriangulation())
-        return true;
-    StdPrs_ToolTriangulatedShape::ClearOnOwnDeflectionChange(shape, drawer, true);
-    if (StdPrs_ToolTriangulatedShape::IsTessellated(shape, drawer))
-        return true;
-    // The thread gets a drawer of its own with the values the display meshes with: the presentation's
-    // drawer and the context's it links to are the user-interface thread's.
-    opencascade::handle<Prs3d_Drawer> values = new Prs3d_Drawer();
-    values->SetTypeOfDeflection(drawer->TypeOfDeflection());
-    values->SetDeviationCoefficient(drawer->DeviationCoefficient());
-    values->SetMaximalChordialDeviation(drawer->MaximalChordialDeviation());
-    values->SetDeviationAngle(drawer->DeviationAngle());
-    values->SetAutoTriangulation(true);
-    const KernelDeadline::Outcome outcome =
-        KernelDeadline::runKernel(KernelDeadline::DISPLAY_MESH, KernelDeadline::READ_LIMIT_MS,
-                                  [shape, values] { StdPrs_ToolTriangulatedShape::Tessellate(shape, values); });
-    if (!outcome.inTime) {
-        overran.add({shape});
-        ZOK_LOG(EMessage::WARN, overrun);
-        return false;
-    }
-    // A mesher failure leaves the faces as they were; the display meets them as it did before.
-    if (!outcome.failure.empty())
-        logInfo(QStringLiteral("OpenCASCADE exception while meshing a model for display: ") +
-                QString::fromStdString(outcome.failure));
-    return true;
+            .arg(parent ? parent->getCompositionName() : QStringLiteral("a model")));
 }
 
 void Model::redisplay(bool allModes)

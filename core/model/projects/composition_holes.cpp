@@ -3,6 +3,7 @@
 
 #include "core/model/projects/composition.h"
 
+#include "core/model/displaymesh.h"
 #include "core/model/geometry/geometry.h"
 #include "core/model/models/model.h"
 #include "core/model/occcontextmng.h"
@@ -292,16 +293,25 @@ void Composition::showHolesVisualisation(const QList<CompositionHole>& list, boo
     TopoDS_Compound compound;
     BRep_Builder builder;
     builder.MakeCompound(compound);
+    QList<TopoDS_Shape> shapes;
     for (const CompositionHole& hole : list) {
-        if (!hole.getHoleShape().IsNull())
+        if (!hole.getHoleShape().IsNull()) {
             builder.Add(compound, hole.getHoleShape());
+            shapes.append(hole.getHoleShape());
+        }
     }
     opencascade::handle<AIS_Shape> preview = new AIS_Shape(compound);
     preview->SetColor(Quantity_Color(0.0, 0.7, 0.0, Quantity_TOC_RGB));
     preview->SetTransparency(0.5);
     holesVisualisation = preview;
     updateTransformations(true);
-    context->Display(holesVisualisation, update);
+    // The hole shapes come from the file as the models do: their display meshes them under the same bound.
+    if (DisplayMesh::meshedInTime(
+            holesVisualisation, context,
+            QStringLiteral("The kernel did not finish meshing the holes of %1 in time: their preview is not shown")
+                .arg(getCompositionName()),
+            shapes))
+        context->Display(holesVisualisation, update);
 }
 
 void Composition::hideHolesVisualisation(bool update)

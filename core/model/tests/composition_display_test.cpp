@@ -1,15 +1,21 @@
+#include "core/model/projects/compositionhole.h"
 #include "core/model/projects/parameters/pbool.h"
 #include "core/model/projects/parameters/pcompositionmap.h"
 #include "core/model/projects/parameters/pdescripton.h"
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/tests/compositionprobe.h"
 #include "core/model/tests/viewerfixture.h"
+#include "io/files/occ/kerneldeadline.h"
 #include "system/settings/settings.h"
+#include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
 #include <QMutex>
 #include <QMutexLocker>
+
+#include <future>
+#include <memory>
 
 using namespace compositiontest;
 
@@ -200,4 +206,45 @@ TEST(CompositionDisplay, selectionBoxFollowsTheSettingAndClearContextUnderTheMut
     }
     EXPECT_FALSE(f->context->IsDisplayed(c->selectionBox));
     EXPECT_FALSE(c->getContext().IsNull()) << "the context stays stored";
+}
+
+// The preview of a composition's holes shows shapes read from its file: its display's meshing runs under
+// the kernel's bound as a model's does. A preview whose meshing does not end in time is not shown and
+// names its composition; a later preview of the same holes is refused at once, while other holes show.
+TEST(CompositionDisplay, aHolesPreviewWhoseMeshDoesNotFinishInTimeIsNotShownAndNamesItsComposition)
+{
+    auto f = ViewerFixture::make();
+    if (!f)
+        GTEST_SKIP() << ViewerFixture::unavailableReason().toStdString();
+    f->context->SetDisplayMode(AIS_Shaded, false);
+    QMutex mutex(QMutex::Recursive);
+    auto c = Probe::make(QStringLiteral("door"));
+    c->setContext(f->context, &mutex);
+    const auto holesAt = [](double x) {
+        return QList<CompositionHole>{
+            CompositionHole(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, 0, 0), gp::DZ()), 5, 30).Shape(),
+                            CompositionHole::Cylinder, 0.0f, CompositionHole::AlongZ)};
+    };
+    const QList<CompositionHole> damaged = holesAt(0);
+    auto release = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> released = release->get_future().share();
+    KernelDeadline::stallForTest(KernelDeadline::DISPLAY_MESH, 200, [released] { released.wait(); });
+    modeltest::LogWatch log;
+    c->showHolesVisualisation(damaged, false);
+    KernelDeadline::stallForTest(KernelDeadline::DISPLAY_MESH, 0, nullptr);
+    const QString told = QStringLiteral("did not finish meshing the holes of door in time");
+    ASSERT_FALSE(c->holesVisualisation.IsNull());
+    EXPECT_FALSE(f->context->IsDisplayed(c->holesVisualisation));
+    EXPECT_EQ(log.text().count(told), 1) << log.text().toStdString();
+    EXPECT_EQ(KernelDeadline::overrunThreads(), 1);
+
+    c->showHolesVisualisation(damaged, false);
+    EXPECT_FALSE(f->context->IsDisplayed(c->holesVisualisation));
+    EXPECT_EQ(log.text().count(told), 2) << log.text().toStdString();
+    EXPECT_EQ(KernelDeadline::overrunThreads(), 1) << "no thread more";
+    c->showHolesVisualisation(holesAt(50), false);
+    EXPECT_TRUE(f->context->IsDisplayed(c->holesVisualisation));
+
+    release->set_value();
+    EXPECT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
 }

@@ -26,6 +26,7 @@ public:
     using Composition::base;
     using Composition::cuttingAreas;
     using Composition::frontElementsHidden;
+    using Composition::holesVisualisation;
     using Composition::internalId;
     using Composition::internalVisibility;
     using Composition::mutableXAreas;
