@@ -23,6 +23,6 @@ public:
     /// when the shape must not be drawn: its meshing did not end in time, now or before, on it or on one
     /// of parts (shapes it is made of that are kept elsewhere); overrunWarning is logged then.
     static bool meshedInTime(const opencascade::handle<AIS_InteractiveObject>& object,
-                             const opencascade::handle<AIS_InteractiveContext>& context,
-                             const QString& overrunWarning, const QList<TopoDS_Shape>& parts = {});
+                             const opencascade::handle<AIS_InteractiveContext>& context, const QString& overrunWarning,
+                             const QList<TopoDS_Shape>& parts = {});
 };

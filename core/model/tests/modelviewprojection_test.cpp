@@ -6,6 +6,8 @@
 #include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
 #include "core/model/tests/projector/projectionfixtures.h"
 #include "core/model/tests/projector/projectiontestsupport.h"
+#include "io/files/occ/kerneldeadline.h"
+#include "testsupport/testenv.h"
 
 #include <QGraphicsScene>
 #include <QImage>
@@ -25,6 +27,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <future>
+#include <memory>
 #include <vector>
 
 using namespace projectiontest;
@@ -474,4 +478,47 @@ TEST_F(ProjectionItem, kernelFailureInHiddenLineRemovalIsHandled)
     EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Projection end -- TIME[s]: ")), 1);
     EXPECT_TRUE(item.isEmpty());
     EXPECT_TRUE(item.getHiddenLines().isEmpty());
+}
+
+// A composition holding a model on whose shape bounded kernel work overran (its hole cut here) is drawn
+// without that model, which the item names, and with the rest; the hardware path, whose projector reads
+// the meshes of every shape, is not taken for it.
+TEST_F(ProjectionItem, aModelWhoseKernelWorkOverranIsLeftOutNamedAndTheRestDrawn)
+{
+    Sheet::calibrationMultiplier = 1.0f;
+    setAcceleration(1);
+    std::atomic<int> made{0};
+    ShapeProjector::setFactory([&made](int) -> ShapeProjector* {
+        ++made;
+        return nullptr;
+    });
+    auto cabinet = ProjectedComposition::make();
+    cabinet->setCompositionName(QStringLiteral("cabinet"));
+    cabinet->attach(box(0, 0, 0, 10, 20, 30));
+    auto fan = ProjectedComposition::make();
+    fan->setCompositionName(QStringLiteral("fan"));
+    const std::shared_ptr<Model> damaged = fan->attach(box(100, 0, 0, 10, 10, 10));
+    cabinet->attachChild(fan);
+
+    auto release = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> released = release->get_future().share();
+    KernelDeadline::stallForTest(KernelDeadline::HOLE_CUT, 200, [released] { released.wait(); });
+    EXPECT_FALSE(damaged->updateHoleShape(cylinder(105, 5, -5, 2, 20)));
+    KernelDeadline::stallForTest(KernelDeadline::HOLE_CUT, 0, nullptr);
+    ASSERT_EQ(KernelDeadline::overrunThreads(), 1);
+
+    const ModelviewProjectionGraphicsItem item(cabinet, true, 0.0f, false);
+    EXPECT_EQ(made.load(), 0) << "no hardware projector";
+    EXPECT_TRUE(item.getFailure().isEmpty()) << item.getFailure().toStdString();
+    EXPECT_EQ(item.getLeftOut(),
+              QStringList{
+                  QStringLiteral("\"fan\" is left out: the kernel did not finish earlier work on its shapes in time")});
+    const QVector<QLineF> lines = item.getLines();
+    ASSERT_EQ(lines.size(), 4) << "the cabinet's outline";
+    for (const QLineF& l : lines)
+        EXPECT_LE(std::max(l.p1().x(), l.p2().x()), 10.0 + 1e-6);
+    EXPECT_EQ(KernelDeadline::overrunThreads(), 1) << "no thread more";
+
+    release->set_value();
+    EXPECT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
 }
