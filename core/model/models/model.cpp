@@ -1061,8 +1061,9 @@ bool Model::calculateCommonPart(std::shared_ptr<Model> other, TopoDS_Shape& resu
     if (!other)
         return false;
     // A cutter is not made of shapes that abandoned kernel work may still write into.
-    if (kernelWorkOverran() || other->kernelWorkOverran()) {
-        const auto parent = other->getParentComposition();
+    const bool overran = kernelWorkOverran();
+    if (overran || other->kernelWorkOverran()) {
+        const auto parent = (overran ? this : other.get())->getParentComposition();
         ZOK_LOG(EMessage::WARN, QStringLiteral("No hole is made from %1: the kernel did not finish earlier work on "
                                                "its shapes in time")
                                     .arg(parent ? parent->getCompositionName() : QStringLiteral("a model")));
@@ -1207,8 +1208,12 @@ void Model::redisplayBounded(const opencascade::handle<AIS_InteractiveObject>& o
 bool Model::kernelWorkOverran() const
 {
     QList<TopoDS_Shape> shapes{baseShape, getCurrentTopoShape()};
-    if (sharedPresentation)
-        shapes.append(shapeOf(aisShape));
+    if (!modifiedAisShape.IsNull()) {
+        // The main presentation's shape as well, which the modified one hides.
+        const opencascade::handle<AIS_ConnectedInteractive> connected =
+            opencascade::handle<AIS_ConnectedInteractive>::DownCast(aisShape);
+        shapes.append(connected.IsNull() ? shapeOf(aisShape) : shapeOf(connected->ConnectedTo()));
+    }
     return OverrunShapes::anyKindHoldsAnyOf(shapes);
 }
 

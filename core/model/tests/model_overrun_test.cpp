@@ -2,6 +2,7 @@
 #include "core/model/tests/modeltestsupport.h"
 #include "core/model/tests/viewerfixture.h"
 #include "io/files/occ/kerneldeadline.h"
+#include "io/files/occ/overrunshapes.h"
 #include "system/exceptions/baseexception.h"
 #include "testsupport/testenv.h"
 
@@ -14,6 +15,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <random>
 
 using namespace modeltest;
 
@@ -141,4 +143,65 @@ TEST_F(ModelOverrun, aShapeNeverStoredWhoseWorkOverranFailsTheSaveNamingItsCompo
 
     release->set_value();
     EXPECT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
+}
+
+// The guard holds whatever the arrangement: a model read from a file, with or without its meshes, with
+// or without a hole, its own or a share of another, of which one shape (the stored one or the shown one,
+// wherever it is placed) is held by the registry of any kind of bounded work. The save writes the bytes
+// read, and no hole is cut in it or made from it, while the same cut and cutter work on a sound model.
+TEST_F(ModelOverrun, noArrangementOfAShapeWhoseWorkOverranIsReadAgain)
+{
+    const KernelDeadline::Kind kinds[] = {KernelDeadline::READ, KernelDeadline::PROJECTION, KernelDeadline::HOLE_CUT,
+                                          KernelDeadline::DISPLAY_MESH};
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto between = [&random](double low, double high) {
+            return std::uniform_real_distribution<double>(low, high)(random);
+        };
+        const auto chance = [&random](double p) { return std::bernoulli_distribution(p)(random); };
+        const double dx = between(20, 100), dy = between(20, 100), dz = between(5, 40);
+        TopoDS_Shape stored = BRepPrimAPI_MakeBox(dx, dy, dz).Shape();
+        if (chance(0.5))
+            BRepMesh_IncrementalMesh(stored, 0.5);
+        int index = 0;
+        const QByteArray set = shapeSetBytes(stored, 0, &index);
+        const QByteArray block = modelBlock(index, set.size(), set);
+        auto parent = composition();
+        parent->setCompositionName(QStringLiteral("part %1").arg(seed));
+        std::shared_ptr<Model> model = deserialized(block);
+        model->setParentComposition(parent);
+        const TopoDS_Shape cutter =
+            BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(dx / 2, dy / 2, -5), gp::DZ()), 2, dz + 10).Shape();
+        if (chance(0.5))
+            ASSERT_TRUE(model->updateHoleShape(cutter));
+        if (chance(0.3)) {
+            model = model->makeSharedModel();
+            model->setParentComposition(parent);
+        }
+        const TopoDS_Shape chosen = chance(0.5) ? model->getOriginalTopoShape() : model->getCurrentTopoShape();
+        gp_Trsf somewhere;
+        somewhere.SetTranslation(gp_Vec(between(-500, 500), between(-500, 500), between(-500, 500)));
+        const KernelDeadline::Kind kind = kinds[random() % 4];
+        OverrunShapes::of(kind).add({chosen.Located(TopLoc_Location(somewhere))});
+
+        const bool holed = model->hasModifiedShape();
+        const TopoDS_Shape shown = model->getCurrentTopoShape();
+        EXPECT_EQ(serialized(*model), block) << "kind " << kind;
+        const TopoDS_Shape second =
+            BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(dx / 4, dy / 4, -5), gp::DZ()), 2, dz + 10).Shape();
+        EXPECT_FALSE(model->updateHoleShape(second)) << "kind " << kind;
+        EXPECT_EQ(model->hasModifiedShape(), holed);
+        EXPECT_TRUE(model->getCurrentTopoShape().IsEqual(shown));
+        auto sound = modelIn(composition(), BRepPrimAPI_MakeBox(dx, dy, dz).Shape());
+        TopoDS_Shape made;
+        EXPECT_FALSE(sound->calculateCommonPart(model, made)) << "kind " << kind;
+        EXPECT_FALSE(model->calculateCommonPart(sound, made)) << "kind " << kind;
+
+        // The same work on a sound model of the same arrangement is done.
+        auto twin = modelIn(composition(), BRepPrimAPI_MakeBox(dx, dy, dz).Shape());
+        EXPECT_TRUE(twin->updateHoleShape(second));
+        EXPECT_TRUE(sound->calculateCommonPart(twin, made));
+        EXPECT_EQ(KernelDeadline::overrunThreads(), 0);
+    }
 }
