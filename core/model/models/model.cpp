@@ -1201,8 +1201,10 @@ void Model::redisplayBounded(const opencascade::handle<AIS_InteractiveObject>& o
         object->Redisplay(allModes);
         return;
     }
-    // What it shows is the shape it had before: the model shows nothing rather than that.
-    object->GetContext()->Erase(object, false);
+    // What it shows is the shape it had before: the model shows nothing rather than that. It leaves the
+    // context whole, so that no later selection update reads the shape the abandoned thread may write.
+    object->GetContext()->Remove(object, false);
+    Composition::disconnect(object);
 }
 
 bool Model::kernelWorkOverran() const

@@ -520,7 +520,7 @@ TEST_F(ModelDisplay, aChangedShapeWhoseMeshDoesNotFinishInTimeShowsNothingAndNam
 
         EXPECT_EQ(KernelDeadline::overrunThreads(), 1);
         EXPECT_TRUE(OverrunShapes::of(KernelDeadline::DISPLAY_MESH).holdsAnyOf({model->getCurrentTopoShape()}));
-        EXPECT_FALSE(f->context->IsDisplayed(model->getAISShape()));
+        EXPECT_EQ(f->context->DisplayStatus(model->getAISShape()), AIS_DS_None) << "not kept erased either";
         const QString told = QStringLiteral("did not finish meshing the shape of terminal strip in time");
         EXPECT_EQ(log.text().count(told), 1) << log.text().toStdString();
 
