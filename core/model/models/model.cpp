@@ -571,12 +571,18 @@ opencascade::handle<AIS_InteractiveObject> Model::getAISShape() const
 
 Bnd_Box Model::getBoundingBox(gp_Trsf t) const
 {
+    // A box read from meshes that an abandoned thread may be writing is no box: the model has none, as a
+    // model whose stored shape was refused has none.
+    if (kernelWorkOverran())
+        return boxOf(TopoDS_Shape());
     const TopoDS_Shape shape = getCurrentTopoShape();
     return shape.IsNull() ? boxOf(shape) : boxOf(shape.Located(TopLoc_Location(t)));
 }
 
 Bnd_Box Model::getOriginalBoundingBox(gp_Trsf t) const
 {
+    if (kernelWorkOverran())
+        return boxOf(TopoDS_Shape());
     return baseShape.IsNull() ? boxOf(baseShape) : boxOf(baseShape.Located(TopLoc_Location(t)));
 }
 
@@ -601,7 +607,7 @@ float Model::getBoundingBoxVolume()
 
 gp_Pnt Model::countCenterOfGravity() const
 {
-    if (baseShape.IsNull())
+    if (baseShape.IsNull() || kernelWorkOverran())
         return gp_Pnt(0, 0, 0);
     try {
         OCC_CATCH_SIGNALS
@@ -962,6 +968,8 @@ TopoDS_Shape areaInModel(const TopoDS_Shape& area, const gp_Trsf& inverse)
 
 bool Model::updateMutableShape(QList<TopoDS_Solid> areas, QList<gp_Vec>& moves, bool updateParent)
 {
+    if (refusedForOverrun(QStringLiteral("reshaped")))
+        return false;
     const std::optional<bool> done = runHandled(RESHAPE_FAILURES, [&] {
         const gp_Trsf inverse = parentTransformation().Inverted();
         QList<TopoDS_Solid> solids;
@@ -991,6 +999,8 @@ bool Model::updateMutableShape(QList<TopoDS_Solid> areas, QList<gp_Vec>& moves, 
 
 bool Model::updateMutableShape(TopoDS_Solid area, bool updateParent)
 {
+    if (refusedForOverrun(QStringLiteral("reshaped")))
+        return false;
     return runHandled(RESHAPE_FAILURES,
                       [&] {
                           QList<TopoDS_Solid> solids;
@@ -1205,6 +1215,17 @@ void Model::redisplayBounded(const opencascade::handle<AIS_InteractiveObject>& o
     // context whole, so that no later selection update reads the shape the abandoned thread may write.
     object->GetContext()->Remove(object, false);
     Composition::disconnect(object);
+}
+
+bool Model::refusedForOverrun(const QString& what) const
+{
+    if (!kernelWorkOverran())
+        return false;
+    const auto parent = getParentComposition();
+    ZOK_LOG(EMessage::WARN, QStringLiteral("The model of %1 is not %2: the kernel did not finish earlier work on its "
+                                           "shapes in time")
+                                .arg(parent ? parent->getCompositionName() : QStringLiteral("a composition"), what));
+    return true;
 }
 
 bool Model::kernelWorkOverran() const
@@ -1463,7 +1484,7 @@ void collectPrimitives(const TopoDS_Shape& shape, QList<gp_Pnt>& points, QList<Q
 void Model::getPrimitives(QList<gp_Pnt>& points, QList<QList<int>>& segments, QList<QList<int>>& arcs, bool withCenters)
 {
     const TopoDS_Shape shape = getCurrentTopoShape();
-    if (shape.IsNull())
+    if (shape.IsNull() || kernelWorkOverran())
         return;
     // A shape the kernel fails on adds nothing: the lists are left as they came.
     const int pointCount = points.size();

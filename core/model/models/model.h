@@ -216,6 +216,8 @@ private:
     /// presentation shows): the abandoned thread may still write into the shapes, or into faces they
     /// share, so that nothing may read them.
     bool kernelWorkOverran() const;
+    /// True, with a warning that the model is not what (reshaped, ...), when kernelWorkOverran.
+    bool refusedForOverrun(const QString& what) const;
     void readShapeSet(QDataStream& stream);
     void readLegacy(QDataStream& stream, int version);
     void warnInvalidModel();

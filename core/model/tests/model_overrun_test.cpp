@@ -148,7 +148,8 @@ TEST_F(ModelOverrun, aShapeNeverStoredWhoseWorkOverranFailsTheSaveNamingItsCompo
 // The guard holds whatever the arrangement: a model read from a file, with or without its meshes, with
 // or without a hole, its own or a share of another, of which one shape (the stored one or the shown one,
 // wherever it is placed) is held by the registry of any kind of bounded work. The save writes the bytes
-// read, and no hole is cut in it or made from it, while the same cut and cutter work on a sound model.
+// read; no hole is cut in it or made from it; it is not boxed, snapped to or reshaped. The same work on
+// a sound model is done.
 TEST_F(ModelOverrun, noArrangementOfAShapeWhoseWorkOverranIsReadAgain)
 {
     const KernelDeadline::Kind kinds[] = {KernelDeadline::READ, KernelDeadline::PROJECTION, KernelDeadline::HOLE_CUT,
@@ -198,10 +199,25 @@ TEST_F(ModelOverrun, noArrangementOfAShapeWhoseWorkOverranIsReadAgain)
         EXPECT_FALSE(sound->calculateCommonPart(model, made)) << "kind " << kind;
         EXPECT_FALSE(model->calculateCommonPart(sound, made)) << "kind " << kind;
 
+        // Nor is it boxed, snapped to or reshaped: it has no box, no points, and keeps what it shows.
+        EXPECT_TRUE(model->getBoundingBox(gp_Trsf()).IsVoid());
+        EXPECT_TRUE(model->getOriginalBoundingBox(gp_Trsf()).IsVoid());
+        QList<gp_Pnt> points;
+        QList<QList<int>> segments, arcs;
+        model->getPrimitives(points, segments, arcs, true);
+        EXPECT_TRUE(points.isEmpty() && segments.isEmpty() && arcs.isEmpty());
+        const TopoDS_Solid area = BRepPrimAPI_MakeBox(gp_Pnt(-1, -1, -1), dx / 2 + 1, dy + 2, dz + 2).Solid();
+        EXPECT_FALSE(model->updateMutableShape(area));
+        EXPECT_TRUE(model->getCurrentTopoShape().IsEqual(shown));
+
         // The same work on a sound model of the same arrangement is done.
         auto twin = modelIn(composition(), BRepPrimAPI_MakeBox(dx, dy, dz).Shape());
         EXPECT_TRUE(twin->updateHoleShape(second));
         EXPECT_TRUE(sound->calculateCommonPart(twin, made));
+        EXPECT_FALSE(twin->getBoundingBox(gp_Trsf()).IsVoid());
+        twin->getPrimitives(points, segments, arcs, true);
+        EXPECT_FALSE(points.isEmpty());
+        EXPECT_TRUE(twin->updateMutableShape(area));
         EXPECT_EQ(KernelDeadline::overrunThreads(), 0);
     }
 }

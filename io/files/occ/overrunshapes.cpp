@@ -4,6 +4,7 @@
 
 #include <TopoDS_TShape.hxx>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -14,6 +15,8 @@ struct OverrunShapes::Data
 };
 
 namespace {
+
+std::atomic<bool> anyAdded{false};
 
 struct Kinds
 {
@@ -54,6 +57,7 @@ bool OverrunShapes::holdsAnyOf(const QList<TopoDS_Shape>& shapes) const
 
 void OverrunShapes::add(const QList<TopoDS_Shape>& shapes)
 {
+    anyAdded.store(true);
     std::lock_guard<std::mutex> lock(d->mutex);
     for (const TopoDS_Shape& shape : shapes)
         if (!shape.IsNull())
@@ -62,6 +66,9 @@ void OverrunShapes::add(const QList<TopoDS_Shape>& shapes)
 
 bool OverrunShapes::anyKindHoldsAnyOf(const QList<TopoDS_Shape>& shapes)
 {
+    // Asked for every box of every model: a run in which nothing overran pays no lock.
+    if (!anyAdded.load())
+        return false;
     Kinds& all = kinds();
     std::lock_guard<std::mutex> lock(all.mutex);
     for (const auto& kind : all.of)
