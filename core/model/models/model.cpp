@@ -654,6 +654,9 @@ struct Model::StoredShape
     qint32 index = 0;
     std::string bytes;
     bool refused = false; ///< bytes read from a stream whose shape was refused (no shape)
+    /// The bytes the shape was read from, its meshes not noted: written only in place of a shape that
+    /// must not be read (a save otherwise writes the shape as it is, meshes included).
+    bool asRead = false;
 };
 
 std::shared_ptr<const Model::StoredShape> Model::storedShape()
@@ -676,7 +679,7 @@ std::shared_ptr<const Model::StoredShape> Model::storedShape()
     FaceMeshes meshes = meshWhenNeeded(baseShape);
     {
         QMutexLocker lock(&keptShapesMutex);
-        if (keptShape && keptShape->shape.IsEqual(baseShape) && keptShape->meshes == meshes)
+        if (keptShape && !keptShape->asRead && keptShape->shape.IsEqual(baseShape) && keptShape->meshes == meshes)
             return keptShape;
     }
     auto stored = std::make_shared<StoredShape>();
@@ -757,11 +760,11 @@ void Model::readShapeSet(QDataStream& stream)
         lock.unlock();
         warnInvalidModel();
     } else {
-        // The bytes read stand for the shape until it or its meshes change: a save writes them back
-        // without reading the shape, which matters once abandoned kernel work may write into it.
+        // Kept for the case that abandoned kernel work may write into the shape later: a save then writes
+        // them back without reading the shape.
         auto kept = std::make_shared<StoredShape>();
         kept->shape = shape;
-        kept->meshes = faceMeshes(shape);
+        kept->asRead = true;
         kept->index = index;
         kept->bytes.assign(bytes.constData(), size_t(bytes.size()));
         baseShape = shape;
