@@ -21,7 +21,7 @@ public:
     /// Meshes the shape that the presentation draws (for a connection, the one of the presentation it
     /// shows) with the drawer's values, the context's where the presentation takes them from it. False
     /// when the shape must not be drawn: its meshing did not end in time, now or before, on it or on one
-    /// of parts (shapes it is made of that are kept elsewhere); overrunWarning is logged then.
+    /// of the parts (shapes it is made of that are kept elsewhere); overrunWarning is logged then.
     static bool meshedInTime(const opencascade::handle<AIS_InteractiveObject>& object,
                              const opencascade::handle<AIS_InteractiveContext>& context, const QString& overrunWarning,
                              const QList<TopoDS_Shape>& parts = {});

@@ -1233,6 +1233,9 @@ bool Model::refusedForOverrun(const QString& what) const
 
 bool Model::kernelWorkOverran() const
 {
+    // Asked for every box of every model: a run in which nothing overran pays nothing more.
+    if (!OverrunShapes::anyOverran())
+        return false;
     QList<TopoDS_Shape> shapes{baseShape, getCurrentTopoShape()};
     if (!modifiedAisShape.IsNull()) {
         // The main presentation's shape as well, which the modified one hides.

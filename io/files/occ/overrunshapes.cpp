@@ -66,8 +66,7 @@ void OverrunShapes::add(const QList<TopoDS_Shape>& shapes)
 
 bool OverrunShapes::anyKindHoldsAnyOf(const QList<TopoDS_Shape>& shapes)
 {
-    // Asked for every box of every model: a run in which nothing overran pays no lock.
-    if (!anyAdded.load())
+    if (!anyOverran())
         return false;
     Kinds& all = kinds();
     std::lock_guard<std::mutex> lock(all.mutex);
@@ -75,4 +74,9 @@ bool OverrunShapes::anyKindHoldsAnyOf(const QList<TopoDS_Shape>& shapes)
         if (kind.second->holdsAnyOf(shapes))
             return true;
     return false;
+}
+
+bool OverrunShapes::anyOverran()
+{
+    return anyAdded.load();
 }

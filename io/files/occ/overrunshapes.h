@@ -22,6 +22,8 @@ public:
     /// True when work of any kind overran on one of the shapes: its abandoned thread may still write
     /// into them (a mesh, a projection's caches), so that no later kernel call may read them.
     static bool anyKindHoldsAnyOf(const QList<TopoDS_Shape>& shapes);
+    /// True once work of any kind has overrun on some shape in this run.
+    static bool anyOverran();
 
 private:
     OverrunShapes() = default;
