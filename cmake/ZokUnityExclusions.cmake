@@ -30,6 +30,7 @@ zok_unity_exclude(io
     tests/dxf_robustness_test.cpp
     tests/filemanager_test.cpp
     tests/kerneldeadline_test.cpp
+    tests/overrunshapes_test.cpp
     tests/libraryfile_test.cpp
     tests/zokfile_container_test.cpp
     tests/zokfile_robustness_test.cpp
