@@ -123,7 +123,7 @@ void indexedLookups(benchmark::State& state)
     int found = 0;
     for (auto _ : state) {
         for (int i = 0; i < LOOKUPS; ++i) {
-            float price = 0;
+            double price = 0;
             QString currency;
             found += prices.getPrice(QStringLiteral("K;%1").arg((i * 7919) % PRICE_ROWS), price, currency);
         }
