@@ -301,16 +301,27 @@ QStringList MainFrame::exportToDxf(QStringList paths)
             // A view the kernel gave no drawing of (a damaged stored shape, or work it did not finish in
             // time) leaves the sheet without that view's lines: the sheet is written, and said to lack them,
             // once for each cause (views of one composition fail alike).
+            // A part on whose shapes earlier bounded kernel work overran is left out of the views that show
+            // it: the sheet is written without it, and said to lack it, once per part.
             QStringList failures;
+            QStringList leftOut;
             for (const std::shared_ptr<ModelviewProjection>& projection : sheet->getModelviewProjections()) {
                 const ModelviewProjectionGraphicsItem* item = projection ? projection->getProjectionItem() : nullptr;
-                if (item && !item->getFailure().isEmpty() && !failures.contains(item->getFailure()))
+                if (!item)
+                    continue;
+                if (!item->getFailure().isEmpty() && !failures.contains(item->getFailure()))
                     failures << item->getFailure();
+                for (const QString& part : item->getLeftOut())
+                    if (!leftOut.contains(part))
+                        leftOut << part;
             }
             for (const QString& failure : qAsConst(failures))
                 note(SHEET_NOT_REFRESHED, QStringLiteral("%1: %2: %3").arg(path, sheet->getSheetName(), failure),
                      QStringLiteral("%1: sheet \"%2\" lacks a view the kernel did not draw: %3")
                          .arg(path, sheet->getSheetName(), failure));
+            for (const QString& part : qAsConst(leftOut))
+                note(SHEET_NOT_REFRESHED, QStringLiteral("%1: %2: %3").arg(path, sheet->getSheetName(), part),
+                     QStringLiteral("%1: sheet \"%2\" lacks a part: %3").arg(path, sheet->getSheetName(), part));
             metadata.title = sheet->getSheetName();
             const QString output = batchDxfPath(path, index);
             if (QFileInfo(output) == QFileInfo(path)) {
