@@ -59,6 +59,10 @@ public:
 
 private:
     int slotOf(ElectricComponent::ElectricComponentType type) const;
+    /// Where the one separator of the id stands, -1 when it holds none or more than one.
+    int separatorAt(const QString& id) const;
+    /// The number of a valid id of the slot's kind (as parseComponentID tells), false for any other id.
+    bool numberOf(const ElectricComponent& component, int slot, int& number) const;
     /// Takes a free number of the slot, or the counter's next one.
     int takeNumber(int slot);
     void addFree(int slot, int number);
