@@ -257,6 +257,11 @@ TEST_F(GroupFixture, theCurrentRecordBringsTheMembersBack)
     EXPECT_EQ(read.pos(), QPointF(4, 2));
     EXPECT_EQ(read.getElectricComponentID(), ElectricComponent::UNDEFINED_ID) << "the scheme gives the id";
     EXPECT_TRUE(read.getPaths().isEmpty());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(read.getElectricElements().at(i)->getZOKID() == group.getElectricElements().at(i)->getZOKID());
+        EXPECT_TRUE(*read.getElectricElements().at(i)->getCUID() == *group.getElectricElements().at(i)->getCUID());
+    }
+    EXPECT_EQ(objectstest::storedBytes(read), bytes) << "the members' identities are the record's";
 }
 
 namespace {

@@ -397,5 +397,19 @@ TEST(ElectricIDManager, parseAnswersAsASplitAtTheSeparatorOverRandomTexts)
         EXPECT_EQ(ids.parseComponentID(component, prefix, number), expected) << qPrintable(id);
         EXPECT_EQ(prefix, expectedPrefix) << qPrintable(id);
         EXPECT_EQ(number, expectedNumber) << qPrintable(id);
+
+        // A registration keeps exactly the ids found valid, and each only once.
+        ElectricIDManager registry;
+        const auto first = carrier(kind, id);
+        registry.registerComponent(first);
+        EXPECT_EQ(first->getElectricComponentID() == id, expected) << qPrintable(id);
+        const auto second = carrier(kind, id);
+        registry.registerComponent(second);
+        EXPECT_NE(second->getElectricComponentID(), first->getElectricComponentID()) << qPrintable(id);
+        ElectricIDManager synchronized;
+        synchronized.synchronizeWithComponents({carrier(kind, id)});
+        // A kept number leaves the ones below it free in one run; a replaced id takes the first number.
+        EXPECT_EQ(synchronized.getNextNumber(kind), expected ? expectedNumber + 1 : 2) << qPrintable(id);
+        EXPECT_EQ(synchronized.getFreeRangeCount(kind), expected && expectedNumber > 1 ? 1 : 0) << qPrintable(id);
     }
 }

@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <random>
+
 using electrictest::LogRecords;
 using schemetest::readScheme;
 using schemetest::schemeBytes;
@@ -108,6 +110,83 @@ TEST(ElectricSchemeStorage, roundTripKeepsComponentsConnectionsAndIds)
     for (int i = 0; i < readAll.size(); ++i)
         EXPECT_EQ(readAll.at(i)->getElectricComponentID(), sourceAll.at(i)->getElectricComponentID());
     expectValidUniqueIds(*read);
+}
+
+TEST(ElectricSchemeStorage, randomSchemesReadBackToTheirOwnBytesAndNumbering)
+{
+    const ElectricComponent::ElectricComponentType kinds[] = {
+        ElectricComponent::ELECTRIC_ELEMENT_TYPE, ElectricComponent::ELECTRIC_NODE_TYPE,
+        ElectricComponent::ELECTRIC_WIRE_TYPE,    ElectricComponent::ELECTRIC_LABEL_TYPE,
+        ElectricComponent::ELECTRIC_BLOCK_TYPE,   ElectricComponent::ELECTRIC_GROUP_TYPE};
+    for (const unsigned seed : {3u, 17u, 29u, 4711u, 20261230u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
+        auto source = std::make_shared<ElectricScheme>();
+        source->setElectricSchemeName(QStringLiteral("random %1").arg(seed));
+        QList<std::shared_ptr<ElectricElement>> elements;
+        const int count = 4 + pick(30);
+        for (int i = 0; i < count; ++i)
+            elements << schemetest::placeElement(*source, quint64(i + 1), float(pick(40) * 4), float(-pick(40) * 3));
+        for (int i = 0, n = pick(12); i < n; ++i)
+            source->addElectricNode(std::make_shared<ElectricNode>(Vec2f(float(pick(80)), float(-pick(80)))));
+        const auto nodes = source->getElectricNodes();
+        for (int i = 0, n = 1 + pick(40); i < n; ++i) {
+            auto wire = schemetest::connect(*source, nodes.at(pick(nodes.size())), nodes.at(pick(nodes.size())));
+            if (pick(2))
+                wire->setName(QStringLiteral("L%1").arg(pick(9)));
+            if (pick(2))
+                wire->setLength(float(pick(5000)));
+            if (pick(3) == 0)
+                wire->setVeinsCount(1 + pick(5));
+            wire->setWireType(ElectricWire::ElectricWireType(pick(3)));
+            wire->setDrawName(pick(2) != 0);
+        }
+        for (int i = 0, n = pick(4); i < n; ++i)
+            source->addElectricLabel(std::make_shared<ElectricLabel>(QStringLiteral("t%1").arg(i), QFont()));
+        for (int i = 0, n = pick(3); i < n; ++i)
+            source->addElectricBlock(std::make_shared<ElectricBlock>(QRectF(pick(20), -pick(20), 5.0, 4.0)));
+        for (int i = 0; i + 1 < elements.size() && pick(3) == 0; i += 2) {
+            auto group = std::make_shared<ElectricGroup>();
+            group->groupElements({elements.at(i), elements.at(i + 1)});
+            source->addElectricGroup(group);
+        }
+        // Gaps in the numbering: the read scheme finds them free as the source has them.
+        auto all = source->getAllComponentsList();
+        for (int i = 0, n = pick(6); i < n; ++i) {
+            const auto victim = all.at(pick(all.size()));
+            if (victim->getType() == ElectricComponent::ELECTRIC_WIRE_TYPE)
+                source->removeElectricWire(std::static_pointer_cast<ElectricWire>(victim));
+            else if (victim->getType() == ElectricComponent::ELECTRIC_LABEL_TYPE)
+                source->removeElectricLabel(std::static_pointer_cast<ElectricLabel>(victim));
+            all = source->getAllComponentsList();
+        }
+        source->updateSegmentsList();
+        const QByteArray bytes = schemeBytes(*source);
+        bool atEnd = false;
+        auto read = readScheme(bytes, 107, &atEnd);
+        EXPECT_TRUE(atEnd);
+        EXPECT_EQ(schemeBytes(*read), bytes);
+        const auto wires = source->getElectricWires();
+        const auto readWires = read->getElectricWires();
+        ASSERT_EQ(readWires.size(), wires.size());
+        for (int i = 0; i < wires.size(); ++i) {
+            EXPECT_EQ(readWires.at(i)->getName(), wires.at(i)->getName());
+            EXPECT_EQ(readWires.at(i)->getNameLabel()->getLabel(), wires.at(i)->getNameLabel()->getLabel());
+            EXPECT_EQ(readWires.at(i)->boundingRect(), wires.at(i)->boundingRect());
+        }
+        auto* readIds = read->getIDManager();
+        EXPECT_EQ(readIds->getUsedCount(), read->getAllComponentsList().size());
+        for (const auto kind : kinds) {
+            SCOPED_TRACE(int(kind));
+            // What the numbers in use leave free below the highest, as a fresh registry of the same ids sees it.
+            ElectricIDManager expected;
+            expected.synchronizeWithComponents(read->getAllComponentsList());
+            EXPECT_EQ(readIds->getNextNumber(kind), expected.getNextNumber(kind));
+            EXPECT_EQ(readIds->getFreeNumbers(kind), expected.getFreeNumbers(kind));
+        }
+        expectValidUniqueIds(*read);
+    }
 }
 
 TEST(ElectricSchemeStorage, blockedComponentsAreLeftOutAndIndicesCountWrittenNodes)

@@ -239,6 +239,55 @@ TEST(ElectricWire, recordRoundTripAndOlderVersions)
     EXPECT_EQ(older.getVeinsCount(), 1);
 }
 
+TEST(ElectricWire, readersWireHoldsTheRecordsParametersOrTheDefaultsOfAnOlderRecord)
+{
+    auto wire = straightWire(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), Segment::HORIZONTAL);
+    wire->setName(QStringLiteral("N7"));
+    wire->setLength(250);
+    wire->setVeinsCount(3);
+    const QByteArray current = objectstest::storedBytes(*wire);
+    // Version 12: segments and the id only, no parameter list.
+    QByteArray v12;
+    {
+        QDataStream out(&v12, QIODevice::WriteOnly);
+        out << qint32(0) << QStringLiteral("w_4");
+    }
+    const ElectricWire fresh;
+    const auto keys = [](const ElectricWire& w) {
+        QStringList list;
+        for (const auto& parameter : w.getParameters())
+            list << parameter->getKey();
+        return list;
+    };
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        int version;
+    };
+    const Case cases[] = {{"current record", current, 110}, {"record of version 12", v12, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ElectricWire plain;
+        objectstest::readBytes(plain, c.bytes, c.version);
+        ElectricWire reader{ElectricWire::FromRecord()};
+        objectstest::readBytes(reader, c.bytes, c.version);
+        EXPECT_EQ(keys(reader), keys(plain));
+        EXPECT_EQ(reader.getName(), plain.getName());
+        EXPECT_EQ(reader.getNameLabel()->getLabel(), plain.getNameLabel()->getLabel());
+        EXPECT_FLOAT_EQ(reader.getLenght(), plain.getLenght());
+        EXPECT_EQ(reader.getVeinsCount(), plain.getVeinsCount());
+        EXPECT_EQ(objectstest::storedBytes(reader), objectstest::storedBytes(plain));
+    }
+    ElectricWire older{ElectricWire::FromRecord()};
+    objectstest::readBytes(older, v12, 12);
+    EXPECT_EQ(keys(older), keys(fresh)) << "a record without a list keeps the defaults";
+    ElectricWire back{ElectricWire::FromRecord()};
+    objectstest::readBytes(back, current, 110);
+    EXPECT_EQ(back.getName(), QStringLiteral("N7"));
+    EXPECT_EQ(back.getVeinsCount(), 3);
+}
+
 TEST(ElectricWire, unknownStoredColourModelAndPenStyleReadAsTheWiresOwn)
 {
     auto wire = straightWire(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), Segment::HORIZONTAL);

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -58,6 +59,59 @@ TEST(ListPositions, answersAsAScanOfTheListThroughEveryKindOfChange)
     }
     for (const auto& item : known)
         EXPECT_EQ(positions.indexOf(list, item.get()), list.indexOf(item));
+}
+
+// The index's own record of the list's order, when it offers one, is the list's entries in order; after a
+// question it always offers one (nulls in the list aside).
+TEST(ListPositions, recordedOrderIsTheListsOrderWhenOffered)
+{
+    std::mt19937 random(20261230u);
+    QList<ItemPtr> list;
+    ListPositions<Item> positions;
+    const auto scan = [&list]() {
+        std::vector<const Item*> order;
+        for (const auto& item : list)
+            order.push_back(item.get());
+        return order;
+    };
+    for (int step = 0; step < 6000; ++step) {
+        const int kind = int(random() % 100);
+        if (kind < 50 || list.isEmpty()) {
+            auto item = std::make_shared<Item>(Item{step});
+            positions.inserting(item.get(), list.size(), list.size());
+            list.append(item);
+        } else if (kind < 85) {
+            const ItemPtr item = list.at(int(random() % unsigned(list.size())));
+            positions.removing(item.get(), list.size());
+            list.removeAt(list.indexOf(item));
+        } else if (kind < 90) {
+            auto item = std::make_shared<Item>(Item{step});
+            const int at = int(random() % unsigned(list.size() + 1));
+            positions.inserting(item.get(), at, list.size());
+            list.insert(at, item);
+        } else if (kind < 94) {
+            const ItemPtr item = list.at(int(random() % unsigned(list.size())));
+            positions.inserting(item.get(), list.size(), list.size());
+            list.append(item);
+        } else if (kind < 95) {
+            const ItemPtr none;
+            positions.inserting(none.get(), list.size(), list.size());
+            list.append(none);
+        } else {
+            list.append(std::make_shared<Item>(Item{step})); // behind the index's back
+        }
+        std::vector<const Item*> order{nullptr};
+        if (positions.inOrder(list, order))
+            ASSERT_EQ(order, scan()) << "step " << step;
+        if (random() % 4 == 0 && !list.isEmpty()) {
+            positions.indexOf(list, list.first().get());
+            order.clear();
+            const bool nulls = list.contains(ItemPtr());
+            ASSERT_TRUE(positions.inOrder(list, order) || nulls) << "step " << step;
+            if (!nulls)
+                ASSERT_EQ(order, scan()) << "step " << step;
+        }
+    }
 }
 
 TEST(ListPositions, aNullObjectAndAnEmptyListHaveNoPosition)

@@ -303,7 +303,8 @@ void ElectricGroup::deserialize(QDataStream& stream, int version)
     } else {
         const qint64 n = checkedCount(stream, stored, kMinElementBytes);
         for (qint64 i = 0; i < n; ++i) {
-            auto member = std::make_shared<ElectricElement>();
+            // The record holds the member's identities: no fresh ones are drawn for it first.
+            auto member = std::make_shared<ElectricElement>(FromRecord());
             member->deserialize(stream, v);
             member->setGrouped(true);
             member->setVisible(true);

@@ -48,18 +48,23 @@ int ElectricIDManager::slotOf(ElectricComponent::ElectricComponentType type) con
     return slotOfType.value(int(type), -1);
 }
 
+int ElectricIDManager::separatorAt(const QString& id) const
+{
+    if (separator.isEmpty())
+        return -1;
+    const int at = id.indexOf(separator);
+    return at < 0 || id.indexOf(separator, at + separator.size()) >= 0 ? -1 : at;
+}
+
 bool ElectricIDManager::parseComponentID(const std::shared_ptr<ElectricComponent>& component, QString& prefix,
                                          int& number) const
 {
     if (!component)
         return false;
-    // The two parts a split at the separator gives, without the list: a scheme read registers every one
-    // of its components through here.
+    // The two parts a split at the separator gives, without the list.
     const QString id = component->getElectricComponentID();
-    if (separator.isEmpty())
-        return false;
-    const int at = id.indexOf(separator);
-    if (at < 0 || id.indexOf(separator, at + separator.size()) >= 0)
+    const int at = separatorAt(id);
+    if (at < 0)
         return false;
     bool ok = false;
     number = id.midRef(at + separator.size()).toInt(&ok, 10);
@@ -67,6 +72,25 @@ bool ElectricIDManager::parseComponentID(const std::shared_ptr<ElectricComponent
     const int slot = slotOf(component->getType());
     QMutexLocker locker(&lock);
     return ok && number > 0 && number <= MAX_NUMBER && slot >= 0 && prefix == prefixes.at(slot);
+}
+
+bool ElectricIDManager::numberOf(const ElectricComponent& component, int slot, int& number) const
+{
+    // As parseComponentID, without making the prefix: a scheme read passes every component through
+    // here twice.
+    const QString id = component.getElectricComponentID();
+    const int at = slot < 0 ? -1 : separatorAt(id);
+    if (at < 0)
+        return false;
+    bool ok = false;
+    const int read = id.midRef(at + separator.size()).toInt(&ok, 10);
+    if (!ok || read <= 0 || read > MAX_NUMBER)
+        return false;
+    QMutexLocker locker(&lock);
+    if (id.leftRef(at) != prefixes.at(slot))
+        return false;
+    number = read;
+    return true;
 }
 
 bool ElectricIDManager::inFreeRange(int slot, int number) const
@@ -167,16 +191,19 @@ void ElectricIDManager::registerComponent(const std::shared_ptr<ElectricComponen
     const int slot = slotOf(component->getType());
     if (slot < 0)
         return;
-    QString prefix;
     int number = 0;
     const QString current = component->getElectricComponentID();
-    if (parseComponentID(component, prefix, number) && !usedIds.contains(current)) {
+    if (numberOf(*component, slot, number)) {
+        // One look-up: the size tells whether the id was still free.
+        const int usedBefore = usedIds.size();
         usedIds.insert(current);
-        if (!freeNumbers[slot].remove(number))
-            takeFromFreeRanges(slot, number);
-        if (number >= nextNumber[slot])
-            nextNumber[slot] = number + 1;
-        return;
+        if (usedIds.size() != usedBefore) {
+            if (!freeNumbers[slot].remove(number))
+                takeFromFreeRanges(slot, number);
+            if (number >= nextNumber[slot])
+                nextNumber[slot] = number + 1;
+            return;
+        }
     }
     const QString id = prefixes.at(slot) + separator + QString::number(takeNumber(slot));
     component->setElectricComponentID(id);
@@ -202,11 +229,12 @@ void ElectricIDManager::synchronizeWithComponents(const QList<std::shared_ptr<El
     // The numbers the listed components use, per slot; every number below a slot's counter between them is free.
     QVector<QVector<int>> used(nextNumber.size());
     for (const auto& component : components) {
-        QString prefix;
-        int number = 0;
-        if (!parseComponentID(component, prefix, number))
+        if (!component)
             continue;
         const int slot = slotOf(component->getType());
+        int number = 0;
+        if (!numberOf(*component, slot, number))
+            continue;
         if (number < nextNumber.at(slot))
             used[slot].append(number);
     }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <memory>
 
 /// Hands out the readable ids of a scheme's components ("e_3", "w_12": a prefix per kind, the separator
@@ -43,6 +44,8 @@ public:
     /// After loading: registers what is not registered yet and frees every number below a kind's counter that
     /// no listed component uses.
     void synchronizeWithComponents(const QList<std::shared_ptr<ElectricComponent>>& components);
+    /// Room for as many more registrations, for a reader that knows how many components come.
+    void reserve(int more) { usedIds.reserve(usedIds.size() + std::max(0, more)); }
 
     /// Read-only views for checks and tests.
     bool isRegistered(const QString& id) const { return usedIds.contains(id); }
@@ -56,6 +59,10 @@ public:
 
 private:
     int slotOf(ElectricComponent::ElectricComponentType type) const;
+    /// Where the one separator of the id stands, -1 when it holds none or more than one.
+    int separatorAt(const QString& id) const;
+    /// The number of a valid id of the slot's kind (as parseComponentID tells), false for any other id.
+    bool numberOf(const ElectricComponent& component, int slot, int& number) const;
     /// Takes a free number of the slot, or the counter's next one.
     int takeNumber(int slot);
     void addFree(int slot, int number);

@@ -660,10 +660,15 @@ ElectricScheme::RecordedSync ElectricScheme::syncRecordedWires(bool listKept)
     if (!listKept) {
         tabledWireListEdits = wireListEdits;
         tabledWireCount = wires.size();
-        tabledOrder.clear();
-        tabledOrder.reserve(size_t(wires.size()));
-        for (const auto& wire : std::as_const(wires))
-            tabledOrder.push_back(wire.get());
+        // The position index keeps the list's order in one array: reading it costs a fraction of a walk
+        // over the list's entries, which would make every edit that adds or removes a wire pay for the
+        // whole list.
+        if (!wirePositions.inOrder(wires, tabledOrder)) {
+            tabledOrder.clear();
+            tabledOrder.reserve(size_t(wires.size()));
+            for (const auto& wire : std::as_const(wires))
+                tabledOrder.push_back(wire.get());
+        }
     }
     if (!changed && reshaped.isEmpty())
         return RecordedSync::DONE;

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -438,6 +439,12 @@ private:
             total = list.size();
         }
         void invalidate() { total = -1; }
+        /// Room for as many more insertions, while the counts follow the list.
+        void reserve(int more)
+        {
+            if (total >= 0)
+                counts.reserve(counts.size() + std::max(0, more));
+        }
         void inserted(const T* held, int sizeBefore)
         {
             if (total != sizeBefore)

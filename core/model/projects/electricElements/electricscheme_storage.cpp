@@ -207,6 +207,9 @@ void ElectricScheme::readComponents(QDataStream& stream, int v)
     const qint32 nodeCount = streamlimits::readCount(stream, minRecord);
     QVector<std::shared_ptr<ElectricNode>> read;
     read.reserve(nodeCount);
+    idManager.reserve(nodeCount);
+    nodeSet.sync(nodes);
+    nodeSet.reserve(nodeCount);
     for (qint32 i = 0; i < nodeCount; ++i) {
         auto node = std::make_shared<ElectricNode>();
         node->deserialize(stream, v);
@@ -228,6 +231,7 @@ void ElectricScheme::readComponents(QDataStream& stream, int v)
     };
 
     const qint32 elementCount = streamlimits::readCount(stream, minRecord + 4);
+    idManager.reserve(elementCount);
     for (qint32 i = 0; i < elementCount; ++i) {
         auto element = std::make_shared<ElectricElement>(ElectricElement::FromRecord());
         element->deserialize(stream, v);
@@ -238,8 +242,11 @@ void ElectricScheme::readComponents(QDataStream& stream, int v)
     }
 
     const qint32 wireCount = streamlimits::readCount(stream, minRecord + 8);
+    idManager.reserve(wireCount);
+    wireSet.sync(wires);
+    wireSet.reserve(wireCount);
     for (qint32 i = 0; i < wireCount; ++i) {
-        auto wire = std::make_shared<ElectricWire>();
+        auto wire = std::make_shared<ElectricWire>(ElectricWire::FromRecord());
         wire->deserialize(stream, v);
         const qint32 i0 = streamlimits::readInt32(stream);
         const qint32 i1 = streamlimits::readInt32(stream);

@@ -56,18 +56,28 @@ std::shared_ptr<PValue> valueParameter(const std::shared_ptr<Parameter>& paramet
 constexpr qint64 MIN_SEGMENT_BYTES = Serializable::HEAD_SIZE;
 } // namespace
 
-ElectricWire::ElectricWire()
+ElectricWire::ElectricWire() : ElectricWire(FromRecord(), true) {}
+
+ElectricWire::ElectricWire(FromRecord tag) : ElectricWire(tag, false) {}
+
+ElectricWire::ElectricWire(FromRecord, bool defaultParameters)
     : ElectricComponent(ELECTRIC_WIRE_TYPE), serial(++wiresMade), segmentsStamp(nextSegmentsStamp()),
-      color(0, 255, 0, 255), descriptionFont(defaultDescriptionFont())
+      color(0, 255, 0, 255), descriptionFont(defaultDescriptionFont()), parametersFromRecord(!defaultParameters)
 {
     connectedNodes = {nullptr, nullptr};
+    if (defaultParameters)
+        appendDefaultParameters();
+    nameLabel = std::make_shared<ElectricLabel>(defaultParameters ? getName() : QString(), QFont());
+}
+
+void ElectricWire::appendDefaultParameters()
+{
     parameters.append(std::make_shared<PValue>(Parameter::Unlimited, Parameter::OwnerElectricScheme, false, LENGTH_KEY,
                                                0.0f, PValue::Length, PValue::Milli, true));
     parameters.append(
         std::make_shared<PLabel>(Parameter::Unlimited, Parameter::OwnerElectricScheme, false, NAME_KEY, QString()));
     parameters.append(std::make_shared<PValue>(Parameter::Unlimited, Parameter::OwnerElectricScheme, false, VEINS_KEY,
                                                1.0f, PValue::Undefined, PValue::NoPrefix, true));
-    nameLabel = std::make_shared<ElectricLabel>(getName(), QFont());
 }
 
 ElectricWire::ElectricWire(const ElectricWire& other)
@@ -609,7 +619,10 @@ void ElectricWire::deserialize(QDataStream& stream, int version)
         const int parameterVersion = v > 100 ? 101 : (v > 14 ? 3 : 2);
         parameters = Parameter::unserializeParametersList(stream, parameterVersion);
         streamlimits::requireOk(stream);
+    } else if (parametersFromRecord) {
+        appendDefaultParameters(); // the record holds no list of its own
     }
+    parametersFromRecord = false;
     if (v > 19) {
         qint32 typeValue = 0;
         qint32 style = 0;

@@ -32,6 +32,13 @@ public:
     };
 
     ElectricWire();
+    /// For a reader that fills the wire from its record at once: as the default constructor, except that
+    /// the parameter list stays empty for the record's own to fill (a record too old to hold one gets the
+    /// default list as the default constructor gives it).
+    struct FromRecord
+    {
+    };
+    explicit ElectricWire(FromRecord);
     /// A fresh component with copies of the segments, parameters and look; no nodes, no id.
     ElectricWire(const ElectricWire& other);
     ~ElectricWire() override;
@@ -246,6 +253,9 @@ protected:
 private:
     friend class WireEnds;
 
+    ElectricWire(FromRecord, bool defaultParameters);
+    /// The length, name and veins parameters a new wire starts with.
+    void appendDefaultParameters();
     void setNameHere(const QString& value);
     /// Tells the ends of the wire list holding this wire that its end nodes changed.
     void endsChanged();
@@ -273,6 +283,8 @@ private:
     QString description;
     QFont descriptionFont;
     QList<std::shared_ptr<Parameter>> parameters;
+    /// Made for a reader: the list waits for the record's own.
+    bool parametersFromRecord = false;
     bool globalTranslation = false;
     QList<QPointF> editPoints;
     QList<std::shared_ptr<Segment>> addedSegments;

@@ -54,6 +54,20 @@ public:
         sync(list);
         return !twice;
     }
+    /// The list's entries in its order from the index's own record, without a walk over the list, when
+    /// the index follows the list and it holds no null; false (out undefined) when it does not.
+    template <class List> bool inOrder(const List& list, std::vector<const T*>& out) const
+    {
+        if (!valid || alive != list.size())
+            return false;
+        out.clear();
+        out.reserve(size_t(alive));
+        for (const T* object : held)
+            if (object)
+                out.push_back(object);
+        // A null entry stands as a left slot in the record: the list has to be read.
+        return int(out.size()) == alive;
+    }
     /// How often the slots were given anew.
     quint64 round() const { return rounds; }
 
@@ -63,8 +77,14 @@ public:
     /// To be told before the object is inserted at the index of a list of the given size.
     void inserting(const T* object, int index, int sizeBefore)
     {
-        if (!valid || alive != sizeBefore)
+        if (!valid)
             return;
+        if (alive != sizeBefore) {
+            // Changed behind the owner's back before: later changes told here would leave the record
+            // wrong while its length could come to match the list's again.
+            valid = false;
+            return;
+        }
         if (index != sizeBefore || slotOf.contains(object)) {
             valid = false;
             return;
@@ -80,8 +100,12 @@ public:
     /// To be told before the first entry holding the object leaves a list of the given size.
     void removing(const T* object, int sizeBefore)
     {
-        if (!valid || alive != sizeBefore)
+        if (!valid)
             return;
+        if (alive != sizeBefore) {
+            valid = false; // as for an insertion
+            return;
+        }
         const auto it = slotOf.find(object);
         if (it == slotOf.end() || twice) {
             valid = false;
