@@ -327,6 +327,11 @@ TEST_F(ModelDisplay, randomSharesCopiesAndRedisplaysNeverLeaveAShareDrawingWhatI
         std::mt19937 random(seed);
         const auto pick = [&](size_t n) { return size_t(random() % n); };
         std::vector<std::shared_ptr<Model>> models(places); // one place in the row each
+        const auto placeAll = [&] {
+            for (int at = 0; at < places; ++at)
+                if (models[size_t(at)])
+                    models[size_t(at)]->getAISShape()->SetLocalTransformation(translation(15.0 * at, 0, 0));
+        };
         const auto shown = [&](int at, const std::shared_ptr<Model>& model) {
             model->setParentComposition(parents.back());
             model->setContext(f->context, &mutex);
@@ -378,18 +383,14 @@ TEST_F(ModelDisplay, randomSharesCopiesAndRedisplaysNeverLeaveAShareDrawingWhatI
                 }
                 break;
             }
-            for (int at = 0; at < places; ++at)
-                if (models[size_t(at)])
-                    models[size_t(at)]->getAISShape()->SetLocalTransformation(translation(15.0 * at, 0, 0));
+            placeAll();
             QMutexLocker lock(&mutex);
             f->view->Redraw();
         }
-        for (int at = 0; at < places; ++at)
-            if (models[size_t(at)])
-                models[size_t(at)]->updateContext(false); // on show again, with the look it has now
-        for (int at = 0; at < places; ++at)
-            if (models[size_t(at)])
-                models[size_t(at)]->getAISShape()->SetLocalTransformation(translation(15.0 * at, 0, 0));
+        for (const auto& model : models)
+            if (model)
+                model->updateContext(false); // on show again, with the look it has now
+        placeAll();
         Image_AlienPixMap image;
         ASSERT_TRUE(f->dump(image));
         for (int at = 0; at < places; ++at) {
