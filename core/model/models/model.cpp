@@ -35,6 +35,8 @@
 #include <Poly_Triangulation.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <Prs3d_LineAspect.hxx>
+#include <PrsMgr_Presentation.hxx>
+#include <PrsMgr_PresentationManager.hxx>
 #include <ShapeUpgrade_RemoveLocations.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
@@ -163,6 +165,32 @@ TopoDS_Shape shapeOf(const opencascade::handle<AIS_InteractiveObject>& object)
 {
     opencascade::handle<AIS_Shape> shape = opencascade::handle<AIS_Shape>::DownCast(object);
     return shape.IsNull() ? TopoDS_Shape() : shape->Shape();
+}
+
+/// A connection through which an own model shows its presentation that shares connect to, where the
+/// presentation stood.
+opencascade::handle<AIS_ConnectedInteractive> connectionShowing(const opencascade::handle<AIS_InteractiveObject>& own)
+{
+    opencascade::handle<AIS_ConnectedInteractive> connection = new AIS_ConnectedInteractive(PrsMgr_TOP_AllView);
+    connection->Connect(own);
+    own->RemoveChild(connection);
+    if (!own->LocalTransformationGeom().IsNull())
+        connection->SetLocalTransformation(own->LocalTransformationGeom());
+    if (own->HasDisplayMode())
+        connection->SetDisplayMode(own->DisplayMode());
+    return connection;
+}
+
+/// Recomputes what is out of date of a presentation that shares connect to: it is in no context, where a
+/// redisplay recomputes only the presentations on show, and its shares draw its own structures.
+void updateReferencePresentations(const opencascade::handle<AIS_InteractiveObject>& reference)
+{
+    std::vector<opencascade::handle<PrsMgr_Presentation>> outdated;
+    for (const opencascade::handle<PrsMgr_Presentation>& presentation : reference->Presentations())
+        if (!presentation.IsNull() && presentation->MustBeUpdated())
+            outdated.push_back(presentation);
+    for (const opencascade::handle<PrsMgr_Presentation>& presentation : outdated)
+        presentation->PresentationManager()->Update(reference, presentation->Mode());
 }
 
 /// The shape with its transformation baked into the geometry (copied) and no location left.
@@ -405,6 +433,9 @@ Model& Model::operator=(const Model& other)
     selected = other.selected;
     visible = other.visible;
     disconnectShared();
+    // The new presentation is no reference yet; the old one stays what its shares connect to.
+    presentationReferenced = false;
+    shownConnection.Nullify();
     baseShape = other.baseShape;
     {
         QMutexLocker lock(&keptShapesMutex);
@@ -430,19 +461,19 @@ void Model::copyPresentationFrom(const Model& other)
 {
     opencascade::handle<AIS_ConnectedInteractive> connected =
         opencascade::handle<AIS_ConnectedInteractive>::DownCast(other.aisShape);
-    if (other.sharedPresentation && !connected.IsNull() && inContextOfAnotherThread(connected->ConnectedTo())) {
-        // Connected later, if ever, on the view's thread: here it shows the same shape on its own.
-        aisShape = new AIS_InteractiveShape(shapeOf(connected->ConnectedTo()));
-        sharedPresentation = false;
+    if (other.sharedPresentation && !connected.IsNull()) {
+        const opencascade::handle<AIS_InteractiveObject> reference = connected->ConnectedTo();
+        // On a loader thread it is connected later, if ever, on the view's thread; until then, or where
+        // the reference cannot be connected to, the copy shows the same shape on its own.
+        opencascade::handle<AIS_ConnectedInteractive> copy;
+        if (!inContextOfAnotherThread(reference))
+            copy = connectionTo(reference);
+        sharedPresentation = !copy.IsNull();
+        aisShape = sharedPresentation ? opencascade::handle<AIS_InteractiveObject>(copy)
+                                      : new AIS_InteractiveShape(shapeOf(reference));
         return;
     }
-    if (other.sharedPresentation && !connected.IsNull()) {
-        opencascade::handle<AIS_ConnectedInteractive> copy = new AIS_ConnectedInteractive(PrsMgr_TOP_AllView);
-        connectTo(copy, connected->ConnectedTo());
-        aisShape = copy;
-    } else {
-        aisShape = new AIS_InteractiveShape(shapeOf(other.aisShape));
-    }
+    aisShape = new AIS_InteractiveShape(shapeOf(other.aisShape));
     sharedPresentation = other.sharedPresentation;
 }
 
@@ -527,6 +558,10 @@ void Model::setTopoShape(TopoDS_Shape shape)
     baseShape = shape;
     setPresentedShape(aisShape, shape);
     redisplayBounded(aisShape, false);
+    // A presentation that shares connect to is in no context: its structures are recomputed here, once
+    // its new shape is meshed under the kernel's bound.
+    if (presentationReferenced && !aisShape.IsNull() && meshedForDisplay(aisShape))
+        updateReferencePresentations(aisShape);
 }
 
 void Model::takeOwnShapeCopy()
@@ -564,7 +599,16 @@ void Model::takeOwnShapeCopy()
 
 opencascade::handle<AIS_InteractiveObject> Model::getAISShape() const
 {
-    return modifiedAisShape.IsNull() ? aisShape : modifiedAisShape;
+    if (!modifiedAisShape.IsNull())
+        return modifiedAisShape;
+    return shownConnection.IsNull() ? aisShape : opencascade::handle<AIS_InteractiveObject>(shownConnection);
+}
+
+opencascade::handle<AIS_InteractiveObject> Model::mainInContext() const
+{
+    if (!shownConnection.IsNull())
+        return opencascade::handle<AIS_InteractiveObject>(shownConnection);
+    return presentationReferenced ? opencascade::handle<AIS_InteractiveObject>() : aisShape;
 }
 
 // ------------------------------------------------------------------------------------------ geometry
@@ -1140,6 +1184,9 @@ void Model::applyTransformationPermanent(gp_Trsf t)
         sharedPresentation = false;
     } else {
         setPresentedShape(aisShape, transformed);
+        // Shown through its connection, the presentation is drawn again when the connection is.
+        if (!shownConnection.IsNull())
+            aisShape->SetToUpdate();
     }
     baseShape = transformed;
     modifiedAisShape.Nullify();
@@ -1163,10 +1210,14 @@ opencascade::handle<AIS_InteractiveObject> Model::aspectTarget() const
 
 void Model::display(bool edges, bool, bool applyAspects)
 {
-    const opencascade::handle<AIS_InteractiveObject> object = getAISShape();
-    if (object.IsNull() || context.IsNull())
+    if (context.IsNull())
         return;
     QMutexLocker lock(contextMutex);
+    if (presentationReferenced && shownConnection.IsNull() && !aisShape.IsNull())
+        shownConnection = connectionShowing(aisShape);
+    const opencascade::handle<AIS_InteractiveObject> object = getAISShape();
+    if (object.IsNull())
+        return;
     OCCContextMng state(context);
     state.pushState();
     Graphic3d_MaterialAspect aspect = currentMaterial->getMaterialAspect();
@@ -1281,9 +1332,9 @@ void Model::updateContext(bool update)
     OCCContextMng state(context);
     state.pushState();
     if (!aisShape.IsNull()) {
-        if (!modifiedAisShape.IsNull())
-            context->Remove(modifiedAisShape, false);
-        context->Remove(aisShape, false);
+        for (const auto& object : {modifiedAisShape, mainInContext()})
+            if (!object.IsNull())
+                context->Remove(object, false);
         display(parent->isWireframeDisplayed(), update, true);
     }
     state.popState();
@@ -1296,7 +1347,7 @@ void Model::clearContext(bool update)
     QMutexLocker lock(contextMutex);
     OCCContextMng state(context);
     state.pushState();
-    for (const auto& object : {modifiedAisShape, aisShape}) {
+    for (const auto& object : {modifiedAisShape, mainInContext()}) {
         if (object.IsNull())
             continue;
         context->Remove(object, update);
@@ -1312,10 +1363,11 @@ void Model::hideContext()
     QMutexLocker lock(contextMutex);
     OCCContextMng state(context);
     state.pushState();
+    const opencascade::handle<AIS_InteractiveObject> main = mainInContext();
     if (!modifiedAisShape.IsNull() && context->IsDisplayed(modifiedAisShape))
         context->Erase(modifiedAisShape, false);
-    else if (!aisShape.IsNull() && context->IsDisplayed(aisShape))
-        context->Erase(aisShape, false);
+    else if (!main.IsNull() && context->IsDisplayed(main))
+        context->Erase(main, false);
     state.popState();
 }
 
@@ -1327,7 +1379,7 @@ void Model::updateMaterial()
     OCCContextMng state(context);
     state.pushState();
     const opencascade::handle<AIS_InteractiveObject> object =
-        (!modifiedAisShape.IsNull() && context->IsDisplayed(modifiedAisShape)) ? modifiedAisShape : aisShape;
+        (!modifiedAisShape.IsNull() && context->IsDisplayed(modifiedAisShape)) ? modifiedAisShape : mainInContext();
     if (!object.IsNull())
         context->Erase(object, false);
     display(true, true, true);
@@ -1352,36 +1404,46 @@ void Model::hide()
         hideContext();
 }
 
-void Model::connectTo(const opencascade::handle<AIS_ConnectedInteractive>& connection,
-                      const opencascade::handle<AIS_InteractiveObject>& reference) const
+opencascade::handle<AIS_ConnectedInteractive>
+Model::connectionTo(const opencascade::handle<AIS_InteractiveObject>& reference)
 {
-    // The kernel refuses to connect to a presentation that is in a context (library models never are,
-    // but models of a composition being cloned are on show): the reference leaves its context for
-    // the connection and comes back with its priority, selection and visibility.
+    if (reference.IsNull())
+        return opencascade::handle<AIS_ConnectedInteractive>();
     const opencascade::handle<AIS_InteractiveContext> owner = reference->GetContext();
-    if (owner.IsNull() || owner->DisplayStatus(reference) == AIS_DS_None) {
-        connection->Connect(reference);
+    if (!owner.IsNull() && owner->DisplayStatus(reference) != AIS_DS_None)
+        return opencascade::handle<AIS_ConnectedInteractive>();
+    opencascade::handle<AIS_ConnectedInteractive> connection = new AIS_ConnectedInteractive(PrsMgr_TOP_AllView);
+    connection->Connect(reference);
+    return connection;
+}
+
+void Model::referencePresentation()
+{
+    presentationReferenced = true;
+    if (aisShape.IsNull() || !shownConnection.IsNull())
         return;
-    }
+    const opencascade::handle<AIS_InteractiveContext> owner = aisShape->GetContext();
+    if (owner.IsNull() || owner->DisplayStatus(aisShape) == AIS_DS_None)
+        return; // the connection is made when the model is shown
+    // The presentation leaves the context once, before anything connects to it; the connection takes
+    // its place as it was.
     QMutexLocker lock(owner == context ? contextMutex : nullptr);
     OCCContextMng state(owner);
     state.pushState();
-    const bool shown = owner->DisplayStatus(reference) == AIS_DS_Displayed;
-    const int priority = owner->DisplayPriority(reference);
-    const bool selected = owner->IsSelected(reference);
-    owner->Remove(reference, false);
-    try {
-        connection->Connect(reference);
-    } catch (const Standard_Failure&) {
-        owner->Display(reference, false);
-        throw;
-    }
-    owner->Display(reference, false);
-    owner->SetDisplayPriority(reference, priority);
+    const bool shown = owner->DisplayStatus(aisShape) == AIS_DS_Displayed;
+    const int priority = owner->DisplayPriority(aisShape);
+    const bool selected = owner->IsSelected(aisShape);
+    owner->Remove(aisShape, false);
+    Composition::disconnect(aisShape);
+    shownConnection = connectionShowing(aisShape);
+    owner->Display(shownConnection, false);
+    owner->SetDisplayPriority(shownConnection, priority);
     if (!shown)
-        owner->Erase(reference, false);
+        owner->Erase(shownConnection, false);
     if (selected)
-        owner->AddOrRemoveSelected(reference, false);
+        owner->AddOrRemoveSelected(shownConnection, false);
+    if (auto parent = getParentComposition())
+        Composition::connect(shownConnection, parent);
     state.popState();
 }
 
@@ -1406,18 +1468,21 @@ std::shared_ptr<Model> Model::makeSharedModel()
         if (!connected.IsNull())
             reference = connected->ConnectedTo();
     }
-    if (inContextOfAnotherThread(reference)) {
-        shared->aisShape = new AIS_InteractiveShape(shapeOf(reference));
-        if (!modifiedAisShape.IsNull())
-            shared->modifiedAisShape = new AIS_InteractiveShape(shapeOf(modifiedAisShape));
-        return shared;
+    opencascade::handle<AIS_ConnectedInteractive> connection;
+    if (!inContextOfAnotherThread(reference)) {
+        if (!sharedPresentation)
+            referencePresentation();
+        connection = connectionTo(reference);
     }
-    opencascade::handle<AIS_ConnectedInteractive> connection = new AIS_ConnectedInteractive(PrsMgr_TOP_AllView);
-    connectTo(connection, reference);
-    reference->RemoveChild(connection);
-    shared->aisShape = connection;
     if (!modifiedAisShape.IsNull())
         shared->modifiedAisShape = new AIS_InteractiveShape(shapeOf(modifiedAisShape));
+    if (connection.IsNull()) {
+        // On a loader thread, or for a reference somebody else put on show: the same shape on its own.
+        shared->aisShape = new AIS_InteractiveShape(shapeOf(reference));
+        return shared;
+    }
+    reference->RemoveChild(connection);
+    shared->aisShape = connection;
     shared->sharedPresentation = true;
     return shared;
 }
@@ -1429,6 +1494,9 @@ void Model::makeCopyFromShared()
         disconnectShared();
     aisShape = new AIS_InteractiveShape(getCurrentTopoShape());
     sharedPresentation = false;
+    // Shares made of this model keep the presentation they connect to; the new one is no reference.
+    presentationReferenced = false;
+    shownConnection.Nullify();
     updateContext(false);
 }
 

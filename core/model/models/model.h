@@ -86,7 +86,8 @@ public:
     /// has no shape, and writes back the bytes it was read from until it is given one.
     bool isDamaged() const;
     bool hasModifiedShape() const { return !modifiedAisShape.IsNull(); }
-    /// The presentation that is shown: the modified one when set, else the main one.
+    /// The presentation that is shown: the modified one when set, else the main one; for an own model
+    /// whose main presentation shares connect to, once it has been shown, the connection it shows it by.
     opencascade::handle<AIS_InteractiveObject> getAISShape() const;
 
     // Geometry.
@@ -141,7 +142,9 @@ public:
     void redisplay(bool allModes);
     void show() override;
     void hide() override;
-    /// A new model that shows this model's geometry through a connection to its presentation.
+    /// A new model that shows this model's geometry through a connection to its presentation. That
+    /// presentation then never enters a context again: a model on show goes on showing itself through a
+    /// connection of its own, as it was shown, prioritised and selected.
     std::shared_ptr<Model> makeSharedModel();
     /// Gives a shared model a presentation of its own.
     void makeCopyFromShared();
@@ -186,12 +189,25 @@ private:
     float boundingBoxVolume = 0.0f;
     float maximumDimension = 0.0f;
     bool sharedPresentation = false;
+    /// An own model whose presentation shares connect to keeps that presentation out of every context
+    /// (the kernel connects only to presentations that are in none, and a presentation that leaves a
+    /// context takes with it the structures its shares draw) and shows itself through a connection of
+    /// its own, made when it is first shown.
+    bool presentationReferenced = false;
+    opencascade::handle<AIS_ConnectedInteractive> shownConnection;
     std::shared_ptr<const StoredShape> keptShape; // guarded by a lock of all models
 
     void copyPresentationFrom(const Model& other);
-    /// Connects a shared model's presentation to the reference, also when the reference is on show.
-    void connectTo(const opencascade::handle<AIS_ConnectedInteractive>& connection,
-                   const opencascade::handle<AIS_InteractiveObject>& reference) const;
+    /// A new connection to the reference; null when the reference is in a context, where the kernel
+    /// refuses it (and taking the reference out would leave its other shares drawing freed structures).
+    static opencascade::handle<AIS_ConnectedInteractive>
+    connectionTo(const opencascade::handle<AIS_InteractiveObject>& reference);
+    /// Makes this own model's presentation one that shares may connect to: when it is in a context, it
+    /// leaves it and the model's own connection takes its place, as it was shown, prioritised and selected.
+    void referencePresentation();
+    /// The main presentation as it goes into the context: null while a shared presentation of an own
+    /// model has no connection of its own yet (it is not shown then).
+    opencascade::handle<AIS_InteractiveObject> mainInContext() const;
     void disconnectShared();
     /// The presentation that carries the material (see setVisualAspects).
     opencascade::handle<AIS_InteractiveObject> aspectTarget() const;

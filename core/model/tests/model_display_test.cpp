@@ -21,10 +21,12 @@
 
 #include <QMutex>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
+#include <random>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -208,26 +210,206 @@ TEST_F(ModelDisplay, aShareOfAShareConnectsToTheFirstReference)
 {
     ZOK_REQUIRE_VIEWER(f, false);
     auto first = shownModel(*f);
-    first->fillContext(); // the reference is on show while it is shared
-    const Handle(AIS_InteractiveObject) reference = first->getAISShape();
-    f->context->SetDisplayPriority(reference, 7);
-    f->context->AddOrRemoveSelected(reference, false);
-    const int priority = f->context->DisplayPriority(reference);
-    // The kernel connects only to presentations that are not in a context; the reference leaves it
-    // for the connection and comes back as it was.
+    first->fillContext(); // the model is on show while it is shared
+    f->context->SetDisplayPriority(first->getAISShape(), 7);
+    f->context->AddOrRemoveSelected(first->getAISShape(), false);
+    const int priority = f->context->DisplayPriority(first->getAISShape());
+    // The kernel connects only to presentations that are in no context: the first model's presentation
+    // leaves it for good, and the model goes on showing itself as it was through a connection of its own.
     std::shared_ptr<Model> second = first->makeSharedModel();
-    EXPECT_TRUE(f->context->IsDisplayed(reference));
-    EXPECT_EQ(f->context->DisplayPriority(reference), priority);
-    EXPECT_TRUE(f->context->IsSelected(reference));
+    const Handle(AIS_InteractiveObject) reference = referenceOf(*second);
+    ASSERT_FALSE(reference.IsNull());
+    EXPECT_EQ(referenceOf(*first), reference);
+    EXPECT_TRUE(Handle(AIS_Shape)::DownCast(reference)->Shape().IsSame(first->getOriginalTopoShape()));
+    EXPECT_EQ(f->context->DisplayStatus(reference), AIS_DS_None);
+    EXPECT_TRUE(f->context->IsDisplayed(first->getAISShape()));
+    EXPECT_EQ(f->context->DisplayPriority(first->getAISShape()), priority);
+    EXPECT_TRUE(f->context->IsSelected(first->getAISShape()));
+    // Picks of what is on show still resolve to the composition, and nothing of it is left registered.
+    const QSet<Handle(AIS_InteractiveObject)>* objects = Composition::getConnected(first->getParentComposition());
+    ASSERT_NE(objects, nullptr);
+    EXPECT_TRUE(objects->contains(first->getAISShape()));
+    EXPECT_FALSE(objects->contains(reference));
+
     std::shared_ptr<Model> third = second->makeSharedModel();
-    EXPECT_EQ(referenceOf(*second), first->getAISShape());
-    EXPECT_EQ(referenceOf(*third), first->getAISShape());
+    EXPECT_EQ(referenceOf(*third), reference);
+    EXPECT_EQ(referenceOf(*second), reference);
 
     third->setParentComposition(first->getParentComposition());
     third->setContext(f->context, &mutex);
     third->updateContext(false);
     EXPECT_TRUE(f->context->IsDisplayed(third->getAISShape()));
     EXPECT_TRUE(f->context->IsDisplayed(first->getAISShape()));
+    EXPECT_EQ(f->context->DisplayStatus(reference), AIS_DS_None);
+}
+
+TEST_F(ModelDisplay, sharesOnShowKeepDrawingWhileTheirModelIsSharedAgainCopiedAndRedisplayed)
+{
+    // A copy and a paste of a part on show share its presentation: every further share, copy or
+    // redisplay of the part must leave the shares drawn before it drawing what they drew (a share
+    // draws the kernel's structures of the presentation it connects to).
+    ZOK_REQUIRE_VIEWER(f, true);
+    f->context->SetDisplayMode(AIS_Shaded, false);
+    auto own = shownModel(*f);
+    own->setCurrentMaterial(Material(Graphic3d_NOM_PLASTIC, Color(0, 0, 1)), false);
+    own->fillContext();
+    std::vector<std::pair<std::shared_ptr<Model>, double>> shown{{own, 0.0}};
+    const auto showAt = [&](const std::shared_ptr<Model>& model, double dx) {
+        model->setParentComposition(own->getParentComposition());
+        model->setContext(f->context, &mutex);
+        model->updateContext(false);
+        model->getAISShape()->SetLocalTransformation(translation(dx, 0, 0));
+        f->context->Redisplay(model->getAISShape(), false);
+        shown.emplace_back(model, dx);
+        f->view->Redraw();
+    };
+    showAt(own->makeSharedModel(), -30);
+    f->view->SetProj(V3d_Yneg);
+    f->view->SetSize(150);
+    f->view->SetAt(20, 0, 15);
+    showAt(own->makeSharedModel(), 30);
+    showAt(std::make_shared<Model>(*shown.back().first), 60); // the copy a paste makes
+    own->updateContext(false);
+    own->updateMaterial();
+    f->view->Redraw();
+
+    // What the view shows at the middle of each model's front face, at height z.
+    const auto colours = [&](double z) {
+        std::vector<Quantity_Color> seen;
+        Image_AlienPixMap image;
+        if (!f->dump(image))
+            return seen;
+        Standard_Integer w = 0, h = 0;
+        f->window->Size(w, h);
+        for (const auto& entry : shown) {
+            Standard_Integer x = 0, y = 0;
+            f->view->Convert(entry.second + 5, 0, z, x, y);
+            if (x > 0 && x < w && y > 0 && y < h)
+                seen.push_back(image.PixelColor(x, y).GetRGB());
+        }
+        return seen;
+    };
+    const auto tinted = [](const Quantity_Color& c, int channel) {
+        const double v[3] = {c.Red(), c.Green(), c.Blue()};
+        return v[channel] > 0.2 && v[channel] > 2 * v[(channel + 1) % 3] && v[channel] > 2 * v[(channel + 2) % 3];
+    };
+    const auto expectAll = [&](double z, int channel, const char* what) {
+        const std::vector<Quantity_Color> seen = colours(z);
+        ASSERT_EQ(seen.size(), shown.size()) << what;
+        for (size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_TRUE(tinted(seen[i], channel)) << what << ": the model at " << shown[i].second << " shows "
+                                                  << seen[i].Red() << " " << seen[i].Green() << " " << seen[i].Blue();
+            EXPECT_TRUE(f->context->IsDisplayed(shown[i].first->getAISShape())) << shown[i].second;
+        }
+    };
+    expectAll(15, 2, "after the shares, the copy and the redisplays");
+
+    // The look and the shape of the part still go to every model that shows it.
+    shown.back().first->setCurrentMaterial(Material(Graphic3d_NOM_PLASTIC, Color(1, 0, 0)), true);
+    expectAll(15, 0, "after a material change of the copy");
+    own->setTopoShape(BRepPrimAPI_MakeBox(10, 20, 45).Shape());
+    f->view->Redraw();
+    expectAll(40, 0, "after a new shape of the part");
+}
+
+TEST_F(ModelDisplay, randomSharesCopiesAndRedisplaysNeverLeaveAShareDrawingWhatIsGone)
+{
+    // Seeded runs of what compositions do to their models between redraws: shares and copies of models
+    // on show, redisplays, removals, hiding, new looks, own presentations and models going away. After
+    // every step the view is drawn; at the end every model on show draws its box where it stands.
+    ZOK_REQUIRE_VIEWER(f, true);
+    f->context->SetDisplayMode(AIS_Shaded, false);
+    f->view->SetProj(V3d_Yneg);
+    const Color colours[] = {Color(1, 0, 0), Color(0, 0.8, 0), Color(0, 0, 1)};
+    constexpr int places = 10;
+    f->view->SetSize(15.0 * (places + 1));
+    f->view->SetAt(7.5 * places, 0, 15);
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto pick = [&](size_t n) { return size_t(random() % n); };
+        std::vector<std::shared_ptr<Model>> models(places); // one place in the row each
+        const auto placeAll = [&] {
+            for (int at = 0; at < places; ++at)
+                if (models[size_t(at)])
+                    models[size_t(at)]->getAISShape()->SetLocalTransformation(translation(15.0 * at, 0, 0));
+        };
+        const auto shown = [&](int at, const std::shared_ptr<Model>& model) {
+            model->setParentComposition(parents.back());
+            model->setContext(f->context, &mutex);
+            model->updateContext(false);
+            models[size_t(at)] = model;
+        };
+        auto first = shownModel(*f);
+        first->setCurrentMaterial(Material(Graphic3d_NOM_PLASTIC, colours[pick(3)]), false);
+        shown(0, first);
+        for (int step = 0; step < 40; ++step) {
+            SCOPED_TRACE(step);
+            std::vector<int> taken;
+            for (int at = 0; at < places; ++at)
+                if (models[size_t(at)])
+                    taken.push_back(at);
+            const std::shared_ptr<Model> model = models[size_t(taken[pick(taken.size())])];
+            int free = -1;
+            for (int at = 0; at < places && free < 0; ++at)
+                if (!models[size_t(at)])
+                    free = at;
+            switch (pick(8)) {
+            case 0:
+                if (free >= 0)
+                    shown(free, model->makeSharedModel());
+                break;
+            case 1:
+                if (free >= 0)
+                    shown(free, std::make_shared<Model>(*model));
+                break;
+            case 2:
+                model->updateContext(false);
+                break;
+            case 3:
+                model->clearContext(false);
+                break;
+            case 4:
+                model->isVisible() ? model->hide() : model->show();
+                break;
+            case 5:
+                model->setCurrentMaterial(Material(Graphic3d_NOM_PLASTIC, colours[pick(3)]), true);
+                break;
+            case 6:
+                model->makeCopyFromShared();
+                break;
+            default:
+                if (taken.size() > 1) {
+                    model->clearContext(false);
+                    std::replace(models.begin(), models.end(), model, std::shared_ptr<Model>());
+                }
+                break;
+            }
+            placeAll();
+            QMutexLocker lock(&mutex);
+            f->view->Redraw();
+        }
+        for (const auto& model : models)
+            if (model)
+                model->updateContext(false); // on show again, with the look it has now
+        placeAll();
+        Image_AlienPixMap image;
+        ASSERT_TRUE(f->dump(image));
+        for (int at = 0; at < places; ++at) {
+            const std::shared_ptr<Model>& model = models[size_t(at)];
+            if (!model || !model->isVisible())
+                continue;
+            EXPECT_TRUE(f->context->IsDisplayed(model->getAISShape())) << at;
+            Standard_Integer x = 0, y = 0;
+            f->view->Convert(15.0 * at + 5, 0, 15, x, y);
+            const Quantity_Color c = image.PixelColor(x, y).GetRGB();
+            const double high = std::max({c.Red(), c.Green(), c.Blue()});
+            const double low = std::min({c.Red(), c.Green(), c.Blue()});
+            EXPECT_GT(high - low, 0.3) << "nothing of the model at place " << at << " drawn: " << c.Red() << " "
+                                       << c.Green() << " " << c.Blue();
+        }
+        f->context->RemoveAll(false);
+    }
 }
 
 TEST_F(ModelDisplay, aMaterialChangeOnOneSharingModelShowsOnAll)
@@ -370,8 +552,9 @@ TEST_F(ModelDisplay, copiesMadeOnALoaderThreadOfModelsOnShowLeaveTheContextToThe
     }
     loader.join();
 
-    EXPECT_TRUE(f->context->IsDisplayed(reference));
-    EXPECT_EQ(f->context->DisplayPriority(reference), 7);
+    // The model shows itself through a connection of its own to the presentation its shares connect to.
+    EXPECT_TRUE(f->context->IsDisplayed(first->getAISShape()));
+    EXPECT_EQ(f->context->DisplayPriority(first->getAISShape()), 7);
     for (const auto& copy : copies) {
         EXPECT_TRUE(referenceOf(*copy).IsNull()) << "connected on the loader thread";
         EXPECT_TRUE(copy->getCurrentTopoShape().IsPartner(first->getCurrentTopoShape()));
