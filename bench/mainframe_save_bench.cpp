@@ -4,8 +4,11 @@
 // the call to the save; its counter ui_pause_ms is the longest pause of the user-interface thread from
 // that call until the write has ended, which holds whatever the save leaves to the next turns of the
 // event loop (the interface thread's share of the save, whichever turn it falls in); ui_busy_ms is that
-// share summed over the turns longer than 2 ms, per save. BM_FirstSave saves projects just made, whose
-// models' stored shapes the save makes; the repeated saves of BM_SavePreparation find them made.
+// share summed over the turns longer than 2 ms, per save; ui_cpu_ms is the interface thread's processor
+// time from the call until the write has ended, per save (the probe's ticks included), which a loaded
+// machine does not inflate as it does the other two. BM_FirstSave saves projects just made, whose models'
+// stored shapes the save makes; the repeated saves of BM_SavePreparation find them made (an untimed save
+// comes before them).
 // Run on a display: xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/mainframe_save_bench
 
 #include "benchwidgetmain.h"
@@ -23,6 +26,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <time.h>
+
 namespace {
 
 using namespace projecttest;
@@ -37,6 +42,14 @@ void setThumbnails(bool on, int width = 640, int height = 480)
         value.setValue(entry.second);
         settings->setValue(QString::fromLatin1(entry.first), QVariant::fromValue(value));
     }
+}
+
+/// The processor time the calling thread has used, in milliseconds.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 /// Runs the event loop until the window has no write under way.
@@ -72,22 +85,32 @@ void BM_SavePreparation(benchmark::State& state)
 {
     setThumbnails(false);
     Bench b(int(state.range(0)));
+    // One untimed save first: each run of the case starts on a new window, and its first save (the
+    // models' stored shapes, the view's first off-screen image) is BM_FirstSave's figure, not this one's.
+    b.project->updateChangedFlag(Project::CHANGED_3D_VIEW);
+    if (!b.window->saveProject(b.project, false))
+        state.SkipWithError("the save did not start");
+    waitForWrites(b.window.get());
     double pause = 0;
     double busy = 0;
+    double cpu = 0;
     for (auto _ : state) {
         benchsupport::StallProbe probe;
         probe.start();
+        const double cpuStart = threadCpuMs();
         b.project->updateChangedFlag(Project::CHANGED_3D_VIEW);
         if (!b.window->saveProject(b.project, false))
             state.SkipWithError("the save did not start");
         state.PauseTiming();
         waitForWrites(b.window.get());
+        cpu += threadCpuMs() - cpuStart;
         pause = std::max(pause, probe.stop());
         busy += probe.busyMs();
         state.ResumeTiming();
     }
     state.counters["ui_pause_ms"] = pause;
     state.counters["ui_busy_ms"] = benchmark::Counter(busy, benchmark::Counter::kAvgIterations);
+    state.counters["ui_cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SavePreparation)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -97,6 +120,7 @@ void BM_FirstSave(benchmark::State& state)
     setThumbnails(false);
     double pause = 0;
     double busy = 0;
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto b = std::make_unique<Bench>(int(state.range(0)));
@@ -104,10 +128,12 @@ void BM_FirstSave(benchmark::State& state)
         state.ResumeTiming();
         benchsupport::StallProbe probe;
         probe.start();
+        const double cpuStart = threadCpuMs();
         b->project->updateChangedFlag(Project::CHANGED_3D_VIEW);
         if (!b->window->saveProject(b->project, false))
             state.SkipWithError("the save did not start");
         waitForWrites(b->window.get());
+        cpu += threadCpuMs() - cpuStart;
         pause = std::max(pause, probe.stop());
         busy += probe.busyMs();
         state.PauseTiming();
@@ -116,6 +142,7 @@ void BM_FirstSave(benchmark::State& state)
     }
     state.counters["ui_pause_ms"] = pause;
     state.counters["ui_busy_ms"] = benchmark::Counter(busy, benchmark::Counter::kAvgIterations);
+    state.counters["ui_cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FirstSave)->Arg(2000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,5 +1,6 @@
 #include "io/files/basefile.h"
 
+#include "io/files/recordbuffer.h"
 #include "io/files/serializable.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
@@ -647,14 +648,14 @@ QIODevice* BaseFile::getDeviceToWriteFromSerializable(std::shared_ptr<Serializab
         // (most of a large project's save on the calling thread).
         QByteArray bytes;
         {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
+            RecordBuffer buffer;
             QDataStream stream(&buffer);
             stream.setVersion(STREAM_VERSION);
             object->serialize(stream);
             if (stream.status() != QDataStream::Ok)
                 ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, 4,
                           QStringLiteral("Temporary file could not be written: %1").arg(buffer.errorString()));
+            bytes = buffer.take();
         }
         if (device->write(bytes) != bytes.size() || !device->flush())
             ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, 4,

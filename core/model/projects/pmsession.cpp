@@ -5,6 +5,7 @@
 
 #include "core/model/projects/switchboardproject.h"
 #include "io/files/basefile.h"
+#include "io/files/recordbuffer.h"
 #include "io/files/zokfile.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
@@ -652,11 +653,13 @@ bool PMSession::advanceCopy()
         ProjectCopy record;
         record.type = project->getProjectType();
         record.path = project->getFilePath();
-        QDataStream out(&record.record, QIODevice::WriteOnly);
+        RecordBuffer buffer;
+        QDataStream out(&buffer);
         out.setVersion(QDataStream::Qt_4_6);
         project->serialize(out);
         if (out.status() != QDataStream::Ok)
             throw sessionError(2, QStringLiteral("Project record could not be written"));
+        record.record = buffer.take();
         copy.copies.append(record);
     } catch (const BaseException& e) {
         copy.error = e.getMessage();

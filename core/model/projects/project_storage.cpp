@@ -121,8 +121,10 @@ void Project::writeObjects(QDataStream& stream)
         if (composition) {
             transparent = composition->isTransparencyOn();
             // A front element hidden only because the project hides front elements is stored as
-            // visible: the flag hides it again when the project is read.
-            visible = (composition->isFrontElement() && frontElementsHidden && composition->getUserVisibility()) ||
+            // visible: the flag hides it again when the project is read. The flag is asked first: the
+            // front parameter is looked up by name (its dynamic parameters built on the way), which for
+            // every composition of a large project was a sixth of the record's time.
+            visible = (frontElementsHidden && composition->getUserVisibility() && composition->isFrontElement()) ||
                       composition->isVisible();
         }
         stream << qint32(object->getObject3DType()) << transparent << visible;
