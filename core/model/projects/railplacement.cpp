@@ -274,7 +274,7 @@ class RailPlacer
 {
 public:
     RailPlacer(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all, const BondPtr& preferred,
-               const QList<CompositionPtr>& leaving = {})
+               const QList<CompositionPtr>& leaving = {}, const RailPlacement::Holding& held = {})
         : moving(outermost(moving)), leaving(leaving)
     {
         const QList<CompositionPtr> others = outermost(all);
@@ -299,7 +299,7 @@ public:
             QList<QPair<int, double>> on;
             for (int r = 0; r < rails.size(); ++r) {
                 double t = 0;
-                if (clippedOn(m, rails.at(r), t))
+                if (clippedOn(m, rails.at(r), t) || (isHeld(m, rails.at(r).bond, held) && onLine(m, rails.at(r), t)))
                     on.append(qMakePair(r, t));
             }
             clips.append(on);
@@ -434,6 +434,28 @@ public:
     QList<QList<QPair<int, double>>> clips; // per moving: (rail, position along it)
 
 private:
+    static bool isHeld(const CompositionPtr& m, const BondPtr& rail, const RailPlacement::Holding& held)
+    {
+        for (const auto& entry : held)
+            if (entry.first == m && entry.second == rail)
+                return true;
+        return false;
+    }
+
+    /// Whether a clip of the composition that the rail takes lies on the rail's line, and where.
+    static bool onLine(const CompositionPtr& m, const RailLine& line, double& t)
+    {
+        for (const BondPtr& point : bondsOfKind(m, Figure::POINT)) {
+            if (!mayClip(point, line.bond))
+                continue;
+            const gp_Vec offset(line.origin, point->asPoint()->getPoint());
+            t = offset.Dot(line.axis);
+            if ((offset - line.axis * t).Magnitude() < RailPlacement::onRailTolerance)
+                return true;
+        }
+        return false;
+    }
+
     bool hasRail(const BondPtr& bond) const
     {
         for (const RailLine& line : rails)
@@ -546,13 +568,19 @@ bool RailPlacement::nearestFreeShift(const QList<Stretch>& bodies, const QList<S
 
 RailPlacement::Result RailPlacement::findPlace(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all,
                                                const BondPtr& rail, bool allowEach,
-                                               const QList<CompositionPtr>& leaving)
+                                               const QList<CompositionPtr>& leaving, const Holding& held)
 {
     Result result;
-    RailPlacer placer(moving, all, rail, leaving);
+    RailPlacer placer(moving, all, rail, leaving, held);
     if (!placer.onAnyRail())
         return result;
     result.rail = placer.firstRail(rail);
+    for (const CompositionPtr& m : moving) {
+        const int index = m ? placer.moving.indexOf(m) : -1;
+        result.rails.append(index >= 0 && !placer.clips.at(index).isEmpty()
+                                ? placer.rails.at(placer.clips.at(index).first().first).bond
+                                : nullptr);
+    }
 
     const auto shiftsInListOrder = [&](const QList<gp_Vec>& perOutermost) {
         QList<gp_Vec> shifts;

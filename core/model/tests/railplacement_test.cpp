@@ -333,6 +333,13 @@ public:
     /// No two devices share a box in the board's frame by more than a touch.
     void expectApart() const
     {
+        const QStringList shared = sharing();
+        EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char('\n')).toStdString();
+    }
+    /// The pairs of devices that share a box in the board's frame by more than a touch.
+    QStringList sharing() const
+    {
+        QStringList found;
         QList<CompositionPtr> devices;
         for (const auto& c : project->getAllCompositions())
             if (c->getCompositionName().startsWith(QStringLiteral("MCB")))
@@ -352,10 +359,14 @@ public:
                 const double dx = std::min(ax1, bx1) - std::max(ax0, bx0);
                 const double dy = std::min(ay1, by1) - std::max(ay0, by0);
                 const double dz = std::min(az1, bz1) - std::max(az0, bz0);
-                EXPECT_FALSE(dx > 1e-3 && dy > 1e-3 && dz > 1e-3)
-                    << devices[i]->getCompositionName().toStdString() << " and "
-                    << devices[j]->getCompositionName().toStdString() << " share " << dx << " x " << dy << " x " << dz;
+                if (dx > 1e-3 && dy > 1e-3 && dz > 1e-3)
+                    found << QStringLiteral("%1 and %2 share %3 x %4 x %5")
+                                 .arg(devices[i]->getCompositionName(), devices[j]->getCompositionName())
+                                 .arg(dx)
+                                 .arg(dy)
+                                 .arg(dz);
             }
+        return found;
     }
 
     void apply(const QList<CompositionPtr>& moving, const RailPlacement::Result& place) const
@@ -553,6 +564,63 @@ TEST_F(RailArrangementTest, aTurnedRailWithNoRoomRefusesAndADragMayNotSplitTheSe
     EXPECT_EQ(RailPlacement::findPlace(moving, two.project->getCompositions(true), nullptr, false).outcome,
               RailPlacement::Full);
     EXPECT_EQ(RailPlacement::findPlace(moving, two.project->getCompositions(true)).outcome, RailPlacement::Placed);
+}
+
+// A drag of a selection over two rails for which no one shift frees both: the selection snaps, each
+// device settles on its own rail, and the drag hands over each device's own shift beyond its move so
+// that the step records where every device went. Dragged on, the settling follows the pointer.
+TEST_F(RailArrangementTest, aDragOverTwoRailsWithoutACommonShiftSettlesEachDeviceOnItsRail)
+{
+    for (double degrees : {0.0, 30.0}) {
+        SCOPED_TRACE(degrees);
+        RailArrangement board(degrees);
+        bondsnaptest::resetSnapping();
+        board.rail(0, 16 * MODULE);
+        board.rail(100, 7 * MODULE);
+        board.device(72, 2 * MODULE, {0});
+        board.device(0, 80, {100});
+        board.device(98, 28, {100});
+        // Hanging 1.5 above their rails, over the devices there.
+        const QList<CompositionPtr> moving{board.device(80, MODULE, {1.5}), board.device(80, MODULE, {101.5})};
+        for (const auto& c : moving)
+            board.project->selector()->selectObject3D(c, SelectionModes::ControlSelection);
+        board.project->initializeSnappingLists();
+        ASSERT_FALSE(board.project->getSnappedList().isEmpty());
+
+        const gp_Vec down = gp_Vec(0, -1, 0).Transformed(board.turn);
+        const gp_Vec applied = board.project->translateSelectedCompositions(down);
+        ASSERT_EQ(CompositionBond::getBondState(), CompositionBond::Snapped) << "the snap is taken";
+        EXPECT_TRUE(board.project->takeRailRefusal().isEmpty());
+        EXPECT_NEAR(board.along(moving[0]).first, 54, 1e-3);
+        EXPECT_NEAR(board.along(moving[1]).first, 80, 1e-3);
+        board.expectApart();
+
+        // What the drag moved, device by device: the selection's move plus each one's own shift.
+        const auto settled = board.project->takeRailSettling();
+        gp_Vec total[2] = {applied, applied};
+        for (const auto& entry : settled)
+            for (int i = 0; i < 2; ++i)
+                if (entry.first == moving[i])
+                    total[i] += entry.second;
+        EXPECT_LT((total[0] - gp_Vec(-26, -1.5, 0).Transformed(board.turn)).Magnitude(), 1e-4);
+        EXPECT_LT((total[1] - gp_Vec(0, -1.5, 0).Transformed(board.turn)).Magnitude(), 1e-4);
+        EXPECT_TRUE(board.project->takeRailSettling().isEmpty()) << "handed over once";
+
+        // On along the rails: each stays clear of its neighbours at every step, the upper one stopping
+        // at the end of its shorter rail, until the drag takes the upper one off it: then the release
+        // takes the drag back.
+        for (int i = 0; i < 20; ++i) {
+            SCOPED_TRACE(i);
+            board.project->translateSelectedCompositions(gp_Vec(3, 0, 0).Transformed(board.turn));
+            if (i <= 12)
+                board.expectApart();
+            else if (!board.sharing().isEmpty())
+                EXPECT_TRUE(board.project->dragEndsInsideAnother()) << board.sharing().join(' ').toStdString();
+        }
+        EXPECT_GT(board.along(moving[0]).first, 130) << "the lower one follows the pointer";
+        board.project->clearSnappingLists();
+        CompositionBond::initializeSnappingMechanism();
+    }
 }
 
 // Two devices exchanged for wider ones at once: each takes the nearest free place in the order along
