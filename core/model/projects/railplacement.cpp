@@ -15,6 +15,7 @@
 #include <gp_Ax3.hxx>
 #include <gp_Dir.hxx>
 
+#include <QHash>
 #include <QMap>
 
 #include <algorithm>
@@ -142,8 +143,10 @@ struct FrameBox
     }
 };
 
-/// The box of the composition's visible parts in the frame: of its whole tree, or of its own models.
-FrameBox boxIn(const CompositionPtr& composition, const gp_Trsf& toFrame, bool wholeTree = true)
+/// The box of the composition's visible parts, placed, in the frame: of its whole tree, or of its own
+/// models. Taken from the placed solids themselves: the composition's own cached box leaves out the
+/// location a model's shape may carry (an imported assembly's parts do).
+Bnd_Box shapesBox(const CompositionPtr& composition, const gp_Trsf& toFrame, bool wholeTree = true)
 {
     Bnd_Box box;
     const TopLoc_Location location(toFrame);
@@ -155,6 +158,12 @@ FrameBox boxIn(const CompositionPtr& composition, const gp_Trsf& toFrame, bool w
             // A shape the kernel cannot box takes no room.
         }
     }
+    return box;
+}
+
+FrameBox boxIn(const CompositionPtr& composition, const gp_Trsf& toFrame, bool wholeTree = true)
+{
+    Bnd_Box box = shapesBox(composition, toFrame, wholeTree);
     FrameBox result;
     if (box.IsVoid())
         return result;
@@ -382,7 +391,7 @@ public:
             const Bnd_Box reach = reachOf(r, which);
             const QList<TakingBody>& units = standingOn(r);
             for (int u = 0; u < units.size(); ++u)
-                if (!units.at(u).composition->getBoundingBox(false, true).IsOut(reach))
+                if (!worldBox(units.at(u).composition).IsOut(reach))
                     around.append(standingBox(r, u));
             for (const auto& done : settled) {
                 FrameBox other = movingBox(done.first, r);
@@ -515,7 +524,7 @@ private:
         const RailLine& line = rails.at(r);
         double radius = 0;
         for (int i : which) {
-            const Bnd_Box box = moving.at(i)->getBoundingBox(false, true);
+            const Bnd_Box box = worldBox(moving.at(i));
             if (!box.IsVoid())
                 radius = std::max(radius, box.CornerMin().Distance(box.CornerMax()));
         }
@@ -524,6 +533,15 @@ private:
         reach.Add(line.origin.Translated(line.axis * line.length));
         reach.Enlarge(radius + 1.0);
         return reach;
+    }
+
+    /// The placed box of the composition's whole tree in project space, taken once per call.
+    Bnd_Box worldBox(const CompositionPtr& c)
+    {
+        auto found = worldBoxes.find(c.get());
+        if (found == worldBoxes.end())
+            found = worldBoxes.insert(c.get(), shapesBox(c, gp_Trsf()));
+        return found.value();
     }
 
     FrameBox movingBox(int i, int r)
@@ -549,6 +567,7 @@ private:
     QMap<int, QList<TakingBody>> standing; // per rail
     QMap<QPair<int, int>, FrameBox> movingBoxes;
     QMap<QPair<int, int>, FrameBox> standingBoxes;
+    QHash<const Composition*, Bnd_Box> worldBoxes;
 };
 
 } // namespace
@@ -727,6 +746,9 @@ bool RailPlacement::overlapsAnother(const QList<CompositionPtr>& moving, const Q
     };
     for (const CompositionPtr& c : outermost(all))
         collect(c);
+    QList<Bnd_Box> deviceBoxes;
+    for (const CompositionPtr& other : devices)
+        deviceBoxes.append(shapesBox(other, gp_Trsf()));
     for (const CompositionPtr& m : movers) {
         if (bondsOfKind(m, Figure::POINT).isEmpty())
             continue;
@@ -734,11 +756,12 @@ bool RailPlacement::overlapsAnother(const QList<CompositionPtr>& moving, const Q
         frame.SetTranslationPart(gp_Vec(0, 0, 0));
         const gp_Trsf toFrame = frame.Inverted();
         const FrameBox own = boxIn(m, toFrame);
-        const Bnd_Box world = m->getBoundingBox(false, true);
+        const Bnd_Box world = shapesBox(m, gp_Trsf());
         if (own.empty)
             continue;
-        for (const CompositionPtr& other : devices) {
-            if (other->getBoundingBox(false, true).IsOut(world))
+        for (int d = 0; d < devices.size(); ++d) {
+            const CompositionPtr& other = devices.at(d);
+            if (deviceBoxes.at(d).IsOut(world))
                 continue;
             const FrameBox box = boxIn(other, toFrame);
             if (box.empty)

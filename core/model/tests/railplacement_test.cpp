@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -27,6 +28,7 @@ using BondPtr = std::shared_ptr<CompositionBond>;
 using CompositionPtr = std::shared_ptr<Composition>;
 
 constexpr double MODULE = 18.0;
+using Stretch2 = QPair<double, double>;
 
 BondPtr bond(const ShapedPtr& owner, const std::shared_ptr<Figure>& figure, const QString& type, const QString& joins)
 {
@@ -425,6 +427,59 @@ TEST_F(RailArrangementTest, placesHoldForSeveralRailsTallDevicesTurnedBoardsAndA
          },
          {54, 80},
          true},
+        {"three rails: one shift frees all three",
+         0,
+         [](RailArrangement& b) {
+             b.rail(0, 16 * MODULE);
+             b.rail(100, 16 * MODULE);
+             b.rail(200, 16 * MODULE);
+             b.device(72, 2 * MODULE, {0});
+             b.device(0, MODULE, {200});
+             return QList<CompositionPtr>{b.device(80, MODULE, {0}), b.device(80, MODULE, {100}),
+                                          b.device(80, MODULE, {200})};
+         },
+         {54, 54, 54}},
+        {"three rails: no shift frees all three, so each settles on its own rail",
+         0,
+         [](RailArrangement& b) {
+             b.rail(0, 16 * MODULE);
+             b.rail(100, 7 * MODULE);
+             b.rail(200, 16 * MODULE);
+             b.device(72, 2 * MODULE, {0});
+             b.device(0, 80, {100});
+             b.device(98, 28, {100});
+             b.device(60, 2 * MODULE, {200});
+             return QList<CompositionPtr>{b.device(80, MODULE, {0}), b.device(80, MODULE, {100}),
+                                          b.device(80, MODULE, {200})};
+         },
+         {54, 80, 96},
+         true},
+        {"turned 45 degrees: two rails, no shift frees both, so each settles on its own rail",
+         45,
+         [](RailArrangement& b) {
+             b.rail(0, 16 * MODULE);
+             b.rail(100, 7 * MODULE);
+             b.device(72, 2 * MODULE, {0});
+             b.device(0, 80, {100});
+             b.device(98, 28, {100});
+             return QList<CompositionPtr>{b.device(80, MODULE, {0}), b.device(80, MODULE, {100})};
+         },
+         {54, 80},
+         true},
+        {"turned 30 degrees: three rails, a device clipped on the upper two settles where both are free",
+         30,
+         [](RailArrangement& b) {
+             b.rail(0, 16 * MODULE);
+             b.rail(100, 16 * MODULE);
+             b.rail(200, 7 * MODULE);
+             b.device(72, 2 * MODULE, {0});
+             b.device(0, 80, {200});
+             b.device(98, 28, {200});
+             b.device(100, MODULE, {100});
+             return QList<CompositionPtr>{b.device(80, MODULE, {0}), b.device(85, MODULE, {100, 200})};
+         },
+         {54, 80},
+         true},
         {"a tall device on the lower rail reaches over the upper one",
          0,
          [](RailArrangement& b) {
@@ -564,6 +619,108 @@ TEST_F(RailArrangementTest, aTurnedRailWithNoRoomRefusesAndADragMayNotSplitTheSe
     EXPECT_EQ(RailPlacement::findPlace(moving, two.project->getCompositions(true), nullptr, false).outcome,
               RailPlacement::Full);
     EXPECT_EQ(RailPlacement::findPlace(moving, two.project->getCompositions(true)).outcome, RailPlacement::Placed);
+}
+
+// Random boards of two or three rails, turned in their plane, with devices of one to three modules
+// standing apart (some tall enough to reach over the next rail, some clipped on two rails), and one to
+// three devices moved onto them at random places: whatever the placement answers, a placed selection
+// shares no volume with anything, every moved device's clip stays on a rail, the answer is the same
+// for the moving list in reverse, and a refusal names a part.
+TEST_F(RailArrangementTest, randomBoardsNeverLeaveTwoDevicesSharingVolume)
+{
+    int placed = 0, each = 0, full = 0;
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto uniform = [&](double low, double high) {
+            return std::uniform_real_distribution<double>(low, high)(random);
+        };
+        const double turns[] = {0, 30, 45, 90, 0};
+        const double degrees = seed % 5 == 4 ? uniform(-180, 180) : turns[seed % 5];
+        RailArrangement board(degrees);
+        const int railCount = 2 + int(random() % 2);
+        QList<double> heights, lengths;
+        for (int r = 0; r < railCount; ++r) {
+            heights << 100.0 * r;
+            lengths << MODULE * double(8 + random() % 10);
+            board.rail(heights.last(), lengths.last());
+        }
+        // Boxes (x, y) in the board's frame of the bodies standing so far (then of the moving ones).
+        QList<QPair<Stretch2, Stretch2>> standing;
+        const auto clear = [&](const Stretch2& x, const Stretch2& y) {
+            for (const auto& other : standing)
+                if (std::min(x.second, other.first.second) - std::max(x.first, other.first.first) > 1e-3 &&
+                    std::min(y.second, other.second.second) - std::max(y.first, other.second.first) > 1e-3)
+                    return false;
+            return true;
+        };
+        for (int tries = 0; tries < 14; ++tries) {
+            const int r = int(random() % unsigned(railCount));
+            const double width = MODULE * double(1 + random() % 3);
+            const double x = std::round(uniform(0, lengths[r] - width));
+            QList<double> clips{heights[r]};
+            double low = heights[r] - 40, high = heights[r] + 40;
+            const unsigned shape = random() % 6;
+            if (shape == 0 && r + 1 < railCount)
+                high = heights[r + 1] + 40; // reaches over the next rail
+            if (shape == 1 && r + 1 < railCount && x + width <= lengths[r + 1]) {
+                clips << heights[r + 1]; // clipped on both
+                high = heights[r + 1] + 40;
+            }
+            if (!clear({x, x + width}, {low, high}))
+                continue;
+            standing.append({{x, x + width}, {low, high}});
+            board.device(x, width, clips, low, high);
+        }
+        // The moving ones were apart from each other before the drag, as on any board, and land
+        // anywhere on the rails.
+        QList<CompositionPtr> moving;
+        QList<int> movingRail;
+        standing.clear();
+        const int movingCount = 1 + int(random() % 3);
+        for (int tries = 0; moving.size() < movingCount && tries < 20; ++tries) {
+            const int r = int(random() % unsigned(railCount));
+            const double width = MODULE * double(1 + random() % 3);
+            const double x = uniform(0, lengths[r] - width);
+            if (!clear({x, x + width}, {heights[r] - 40, heights[r] + 40}))
+                continue;
+            standing.append({{x, x + width}, {heights[r] - 40, heights[r] + 40}});
+            moving << board.device(x, width, {heights[r]});
+            movingRail << r;
+        }
+        const RailPlacement::Result place = RailPlacement::findPlace(moving, board.project->getCompositions(true));
+        ASSERT_NE(place.outcome, RailPlacement::NotOnRail);
+        if (place.outcome == RailPlacement::Full) {
+            ++full;
+            EXPECT_FALSE(place.message.isEmpty());
+            continue;
+        }
+        ++placed;
+        if (place.each)
+            ++each;
+        board.apply(moving, place);
+        const QStringList shared = board.sharing();
+        EXPECT_TRUE(shared.isEmpty()) << "turned " << degrees << ": " << shared.join('\n').toStdString();
+        for (int i = 0; i < moving.size(); ++i) {
+            const auto along = board.along(moving[i]);
+            const double clip = (along.first + along.second) / 2;
+            EXPECT_TRUE(clip > -0.05 && clip < lengths[movingRail[i]] + 0.05) << "device " << i << " at " << clip;
+        }
+        if (moving.size() > 1) {
+            for (int i = 0; i < moving.size(); ++i)
+                moving[i]->translate(-place.shifts[i], true);
+            const QList<CompositionPtr> reversed(moving.rbegin(), moving.rend());
+            const RailPlacement::Result again =
+                RailPlacement::findPlace(reversed, board.project->getCompositions(true));
+            ASSERT_EQ(again.outcome, place.outcome);
+            for (int i = 0; i < reversed.size(); ++i)
+                EXPECT_LT((again.shifts[i] - place.shifts[moving.size() - 1 - i]).Magnitude(), 1e-6) << "device " << i;
+        }
+    }
+    // The seeds reach every outcome.
+    EXPECT_GT(placed, 0);
+    EXPECT_GT(each, 0);
+    EXPECT_GT(full, 0);
 }
 
 // A drag of a selection over two rails for which no one shift frees both: the selection snaps, each
