@@ -459,6 +459,9 @@ public:
     QList<QPair<std::shared_ptr<Composition>, gp_Vec>> takeRailSettling();
     /// Moves the selection by v, as a drag does (taking it back included).
     void moveSelection(const gp_Vec& v) { translateSelection(v); }
+    /// Takes back a drag that moved the selection by `translation`: the selection and every device
+    /// that the drag settled on its own rail go back to where the drag began.
+    void takeBackDrag(const gp_Vec& translation);
     /// Lines the objects up after the rest of the scene along +X, flush with its far Y and Z: where a
     /// part added without a place goes.
     void placeBesideScene(const QList<std::shared_ptr<Object3D>>& objects);

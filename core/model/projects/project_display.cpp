@@ -384,6 +384,15 @@ void Project::unsettleFromRail(gp_Vec& applied)
     railShift = gp_Vec(0, 0, 0);
 }
 
+void Project::takeBackDrag(const gp_Vec& translation)
+{
+    translateSelection(-translation);
+    for (const auto& settled : takeRailSettling())
+        settled.first->translate(-settled.second, true);
+    railShift = gp_Vec(0, 0, 0);
+    railSettled.clear();
+}
+
 QList<QPair<std::shared_ptr<Composition>, gp_Vec>> Project::takeRailSettling()
 {
     QList<QPair<std::shared_ptr<Composition>, gp_Vec>> taken;

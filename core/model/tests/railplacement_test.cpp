@@ -775,6 +775,18 @@ TEST_F(RailArrangementTest, aDragOverTwoRailsWithoutACommonShiftSettlesEachDevic
                 EXPECT_TRUE(board.project->dragEndsInsideAnother()) << board.sharing().join(' ').toStdString();
         }
         EXPECT_GT(board.along(moving[0]).first, 130) << "the lower one follows the pointer";
+
+        // A drag taken back before it was handed over leaves every device where it began, the ones
+        // settled on their own rails included.
+        board.project->takeRailSettling();
+        const QList<QPair<double, double>> began{board.along(moving[0]), board.along(moving[1])};
+        gp_Vec back(0, 0, 0);
+        for (int i = 0; i < 10; ++i)
+            back += board.project->translateSelectedCompositions(gp_Vec(-6, 0, 0).Transformed(board.turn));
+        board.project->takeBackDrag(back);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_NEAR(board.along(moving[i]).first, began[i].first, 1e-4) << "device " << i;
+        EXPECT_TRUE(board.project->takeRailSettling().isEmpty());
         board.project->clearSnappingLists();
         CompositionBond::initializeSnappingMechanism();
     }

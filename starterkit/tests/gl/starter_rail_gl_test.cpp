@@ -10,6 +10,7 @@
 #include "starterwindowsupport.h"
 
 #include "command/clipboard.h"
+#include "command/cmd/move.h"
 #include "command/commandmanager.h"
 #include "command/commandshistory.h"
 #include "core/model/models/figures/point3.h"
@@ -391,7 +392,7 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
     int seeds = qEnvironmentVariableIntValue("ZOK2_RAIL_SEEDS");
     if (seeds < 1)
         seeds = 1;
-    int refused = 0, placed = 0, onRail = 0, pasted = 0, exchanged = 0;
+    int refused = 0, placed = 0, onRail = 0, pasted = 0, exchanged = 0, overTwoRails = 0, settledEach = 0;
     QList<starterkit::TablePart> parts;
     QString error;
     ASSERT_TRUE(starterkit::readTable(QStringLiteral(ZOK2_STARTER_TABLE), &parts, &error)) << error.toStdString();
@@ -438,11 +439,67 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                 designer->translateSelectedCompositions(along.Normalized() * 0.1);
             };
             messages.clear();
-            // Drops fill the board first; then drops, drags, pastes and exchanges in turn at random.
-            const unsigned kind = devices(project).size() < 6 ? 0 : unsigned(random() % 4);
-            SCOPED_TRACE(
-                QStringLiteral("%1").arg(QStringList{"drop", "drag", "paste", "exchange"}.at(int(kind))).toStdString());
-            if (kind == 2) {
+            // Drops fill the board first; then drops, drags, pastes, exchanges and drags of a device of
+            // each rail together in turn at random.
+            const unsigned kind = devices(project).size() < 6 ? 0 : unsigned(random() % 5);
+            SCOPED_TRACE(QStringLiteral("%1")
+                             .arg(QStringList{"drop", "drag", "paste", "exchange", "drag over two rails"}.at(int(kind)))
+                             .toStdString());
+            if (kind == 4) {
+                // One device of the target's rail and one of another rail, selected together and carried
+                // by the first one's clip: the one step the release records puts each where it settled,
+                // its undo gives back the bytes of before and its redo those of after.
+                QList<CompositionPtr> here, there;
+                for (const CompositionPtr& c : devices(project))
+                    (clippedOn(c, rail) ? here : there) << c;
+                QList<CompositionPtr> elsewhere;
+                for (const CompositionPtr& c : there)
+                    for (const BondPtr& other : railBonds)
+                        if (other != rail && clippedOn(c, other))
+                            elsewhere << c;
+                if (here.isEmpty() || elsewhere.isEmpty())
+                    continue;
+                const CompositionPtr first = here.at(int(random() % unsigned(here.size())));
+                const CompositionPtr second = elsewhere.at(int(random() % unsigned(elsewhere.size())));
+                const BondPtr clip = bondOfType(first, starterkit::bondtype::ON_RAIL);
+                ASSERT_TRUE(clip);
+                const QByteArray before = storedBytes(project);
+                const auto last = history(project)->commandAt(history(project)->getCurrentIndex() - 1);
+                project->selector()->unselectAll();
+                project->selector()->selectObject3D(first, SelectionModes::ControlSelection);
+                project->selector()->selectObject3D(second, SelectionModes::ControlSelection);
+                CompositionBond::setProjectionVector(gp_Vec(0, 0, 1));
+                CompositionBond::setSnappingRadius(2.0f);
+                project->initializeSnappingLists();
+                designer->resetSummaryTranslation();
+                designer->translateSelectedCompositions(gp_Vec(clip->asPoint()->getPoint(), target));
+                designer->translateSelectedCompositions(along.Normalized() * 0.1);
+                designer->mouseRelease(QPoint(1, 1), Qt::LeftButton);
+                drain();
+                const QByteArray after = storedBytes(project);
+                if (after == before) {
+                    ++refused;
+                } else {
+                    ++placed;
+                    ++overTwoRails;
+                    const auto top = history(project)->commandAt(history(project)->getCurrentIndex() - 1);
+                    ASSERT_NE(top, last) << "the drag is recorded";
+                    if (const auto move = std::dynamic_pointer_cast<cmd::Move>(top)) {
+                        const QList<gp_Vec> shifts = move->getObjectTranslations();
+                        for (const gp_Vec& shift : shifts)
+                            if ((shift - shifts.first()).Magnitude() > 1e-6) {
+                                ++settledEach;
+                                break;
+                            }
+                    }
+                    history(project)->undo();
+                    drain();
+                    EXPECT_EQ(storedBytes(project), before) << "the undo puts both where they were";
+                    history(project)->redo();
+                    drain();
+                    EXPECT_EQ(storedBytes(project), after) << "the redo puts each where it settled";
+                }
+            } else if (kind == 2) {
                 // A placed device copied and pasted: the copy follows the pointer onto the target.
                 const QList<CompositionPtr> on = devices(project);
                 const CompositionPtr device = on.at(int(random() % unsigned(on.size())));
@@ -569,7 +626,8 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
     EXPECT_GT(placed, 0) << "some steps found room";
     EXPECT_GT(onRail, 0) << "some parts ended on a rail";
     std::cout << "steps placed " << placed << ", refused " << refused << ", ended on a rail " << onRail << ", pasted "
-              << pasted << ", exchanged " << exchanged << std::endl;
+              << pasted << ", exchanged " << exchanged << ", dragged over two rails " << overTwoRails << " ("
+              << settledEach << " each on its own)" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, StarterRailPropertyGl, ::testing::Values(BoardTurn{0}, BoardTurn{30}),
