@@ -321,6 +321,18 @@ public:
         return d;
     }
 
+    /// A rail of 16 modules with a 2P at 72 and one of 7 modules whose only gap is 80 to 98: a 1P at 80
+    /// on each (returned) frees the lower rail only by a shift of -26 or 28, the upper one only as it is.
+    QList<CompositionPtr> noCommonShiftOverTwoRails()
+    {
+        rail(0, 16 * MODULE);
+        rail(100, 7 * MODULE);
+        device(72, 2 * MODULE, {0});
+        device(0, 80, {100});
+        device(98, 28, {100});
+        return {device(80, MODULE, {0}), device(80, MODULE, {100})};
+    }
+
     /// The stretch the composition's body takes along the rails (measured in the board's frame).
     QPair<double, double> along(const CompositionPtr& c) const
     {
@@ -417,14 +429,7 @@ TEST_F(RailArrangementTest, placesHoldForSeveralRailsTallDevicesTurnedBoardsAndA
          {54, 54}},
         {"two rails: no shift frees both, so each settles on its own rail",
          0,
-         [](RailArrangement& b) {
-             b.rail(0, 16 * MODULE);
-             b.rail(100, 7 * MODULE);
-             b.device(72, 2 * MODULE, {0});
-             b.device(0, 80, {100});
-             b.device(98, 28, {100});
-             return QList<CompositionPtr>{b.device(80, MODULE, {0}), b.device(80, MODULE, {100})};
-         },
+         [](RailArrangement& b) { return b.noCommonShiftOverTwoRails(); },
          {54, 80},
          true},
         {"three rails: one shift frees all three",
@@ -442,28 +447,16 @@ TEST_F(RailArrangementTest, placesHoldForSeveralRailsTallDevicesTurnedBoardsAndA
         {"three rails: no shift frees all three, so each settles on its own rail",
          0,
          [](RailArrangement& b) {
-             b.rail(0, 16 * MODULE);
-             b.rail(100, 7 * MODULE);
+             QList<CompositionPtr> moving = b.noCommonShiftOverTwoRails();
              b.rail(200, 16 * MODULE);
-             b.device(72, 2 * MODULE, {0});
-             b.device(0, 80, {100});
-             b.device(98, 28, {100});
              b.device(60, 2 * MODULE, {200});
-             return QList<CompositionPtr>{b.device(80, MODULE, {0}), b.device(80, MODULE, {100}),
-                                          b.device(80, MODULE, {200})};
+             return moving << b.device(80, MODULE, {200});
          },
          {54, 80, 96},
          true},
         {"turned 45 degrees: two rails, no shift frees both, so each settles on its own rail",
          45,
-         [](RailArrangement& b) {
-             b.rail(0, 16 * MODULE);
-             b.rail(100, 7 * MODULE);
-             b.device(72, 2 * MODULE, {0});
-             b.device(0, 80, {100});
-             b.device(98, 28, {100});
-             return QList<CompositionPtr>{b.device(80, MODULE, {0}), b.device(80, MODULE, {100})};
-         },
+         [](RailArrangement& b) { return b.noCommonShiftOverTwoRails(); },
          {54, 80},
          true},
         {"turned 30 degrees: three rails, a device clipped on the upper two settles where both are free",
@@ -608,14 +601,10 @@ TEST_F(RailArrangementTest, aTurnedRailWithNoRoomRefusesAndADragMayNotSplitTheSe
     EXPECT_EQ(full.outcome, RailPlacement::Full);
     EXPECT_TRUE(full.message.contains(extra->getCompositionName())) << full.message.toStdString();
 
-    // Over two rails without a common shift: a drag, which moves the selection as one, is refused.
+    // Over two rails without a common shift: asked for one shift of the whole selection, the placement
+    // refuses; allowed to settle each device on its own rail, it places them.
     RailArrangement two(30);
-    two.rail(0, 16 * MODULE);
-    two.rail(100, 7 * MODULE);
-    two.device(72, 2 * MODULE, {0});
-    two.device(0, 80, {100});
-    two.device(98, 28, {100});
-    const QList<CompositionPtr> moving{two.device(80, MODULE, {0}), two.device(80, MODULE, {100})};
+    const QList<CompositionPtr> moving = two.noCommonShiftOverTwoRails();
     EXPECT_EQ(RailPlacement::findPlace(moving, two.project->getCompositions(true), nullptr, false).outcome,
               RailPlacement::Full);
     EXPECT_EQ(RailPlacement::findPlace(moving, two.project->getCompositions(true)).outcome, RailPlacement::Placed);

@@ -425,12 +425,13 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
             const gp_Vec across = gp_Vec(0, 0, 1).Crossed(along).Normalized();
             const gp_Pnt target = segment->getFirstPoint().Translated(along * fraction + across);
 
-            // Selected alone, the part's clip is carried to the target and a little along the rail, as a
-            // drag of the mouse would carry it.
-            const auto moveOnto = [&](const CompositionPtr& moved, const BondPtr& clip, const gp_Pnt& target,
+            // Selected alone (or with others), the part's clip is carried to the target and a little along
+            // the rail, as a drag of the mouse would carry it.
+            const auto moveOnto = [&](const QList<CompositionPtr>& moved, const BondPtr& clip, const gp_Pnt& target,
                                       const gp_Vec& along) {
                 project->selector()->unselectAll();
-                project->selector()->selectObject3D(moved, SelectionModes::ControlSelection);
+                for (const CompositionPtr& c : moved)
+                    project->selector()->selectObject3D(c, SelectionModes::ControlSelection);
                 CompositionBond::setProjectionVector(gp_Vec(0, 0, 1));
                 CompositionBond::setSnappingRadius(2.0f);
                 project->initializeSnappingLists();
@@ -465,15 +466,7 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                 ASSERT_TRUE(clip);
                 const QByteArray before = storedBytes(project);
                 const auto last = history(project)->commandAt(history(project)->getCurrentIndex() - 1);
-                project->selector()->unselectAll();
-                project->selector()->selectObject3D(first, SelectionModes::ControlSelection);
-                project->selector()->selectObject3D(second, SelectionModes::ControlSelection);
-                CompositionBond::setProjectionVector(gp_Vec(0, 0, 1));
-                CompositionBond::setSnappingRadius(2.0f);
-                project->initializeSnappingLists();
-                designer->resetSummaryTranslation();
-                designer->translateSelectedCompositions(gp_Vec(clip->asPoint()->getPoint(), target));
-                designer->translateSelectedCompositions(along.Normalized() * 0.1);
+                moveOnto({first, second}, clip, target, along);
                 designer->mouseRelease(QPoint(1, 1), Qt::LeftButton);
                 drain();
                 const QByteArray after = storedBytes(project);
@@ -528,7 +521,7 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                 ASSERT_TRUE(copy);
                 const BondPtr clip = bondOfType(copy, starterkit::bondtype::ON_RAIL);
                 ASSERT_TRUE(clip);
-                moveOnto(copy, clip, target, along);
+                moveOnto({copy}, clip, target, along);
                 designer->mouseRelease(QPoint(1, 1), Qt::LeftButton);
                 designer->finishAction();
                 drain();
@@ -586,7 +579,7 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                     part->rotate(gp_Quaternion(gp_Vec(0, 0, 1), angle), part->getBoundingBox(false, true).CornerMin());
                 const BondPtr clip = bondOfType(part, starterkit::bondtype::ON_RAIL);
                 ASSERT_TRUE(clip);
-                moveOnto(part, clip, target, along);
+                moveOnto({part}, clip, target, along);
                 dropWith(data);
                 if (!messages.isEmpty())
                     ++refused;
@@ -600,7 +593,7 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                 const BondPtr clip = bondOfType(device, starterkit::bondtype::ON_RAIL);
                 ASSERT_TRUE(clip);
                 const QByteArray before = storedBytes(project);
-                moveOnto(device, clip, target, along);
+                moveOnto({device}, clip, target, along);
                 const bool refusedHere =
                     !messages.isEmpty() && CompositionBond::getBondState() != CompositionBond::Snapped;
                 designer->mouseRelease(QPoint(1, 1), Qt::LeftButton);
