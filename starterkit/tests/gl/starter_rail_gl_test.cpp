@@ -1,9 +1,10 @@
 // Library parts dragged into the 3D view of the sample board, as a panel designer drags them from the
 // library dock: every kind of part, and every entry of the dock's own tree, arrives in one undo step;
 // and random drops, drags, pastes and exchanges of breakers, residual-current devices, comb busbars and
-// terminals onto the board's rails, also with the board turned in its plane, never leave two bodies
-// sharing volume (measured on the solids), while every drag or exchange whose rail had no room leaves
-// the project's stored bytes as they were before it.
+// terminals onto the board's rails, and drags of a device of each rail together, also with the board
+// turned in its plane, never leave two bodies sharing volume (measured on the solids), while every drag
+// or exchange whose rail had no room leaves the project's stored bytes as they were before it, and a
+// drag over two rails is one step whose undo and redo give back the bytes of before and after.
 //
 // ZOK2_RAIL_SEEDS (a number) runs that many seeds of the random steps instead of one.
 
