@@ -3,6 +3,7 @@
 #include "core/model/models/figures/figure.h"
 #include "core/model/models/figures/point3.h"
 #include "core/model/models/figures/segment.h"
+#include "core/model/models/model.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/compositionbond.h"
 
@@ -535,13 +536,28 @@ private:
         return reach;
     }
 
-    /// The placed box of the composition's whole tree in project space, taken once per call.
+    /// The placed box of the composition's whole tree in project space, taken once per call: the
+    /// composition's own box where it holds, else the box of its placed solids.
     Bnd_Box worldBox(const CompositionPtr& c)
     {
         auto found = worldBoxes.find(c.get());
         if (found == worldBoxes.end())
-            found = worldBoxes.insert(c.get(), shapesBox(c, gp_Trsf()));
+            found = worldBoxes.insert(c.get(),
+                                      carriesOwnLocation(c) ? shapesBox(c, gp_Trsf()) : c->getBoundingBox(false, true));
         return found.value();
+    }
+
+    /// Whether a model of the tree holds a shape with a location of its own, which the composition's
+    /// own box leaves out.
+    static bool carriesOwnLocation(const CompositionPtr& c)
+    {
+        for (const auto& model : c->getModels())
+            if (model && !model->getCurrentTopoShape().Location().IsIdentity())
+                return true;
+        for (const CompositionPtr& child : c->getCompositions(false))
+            if (child && carriesOwnLocation(child))
+                return true;
+        return false;
     }
 
     FrameBox movingBox(int i, int r)
