@@ -457,8 +457,6 @@ public:
     /// rails that no one shift frees), each with its shift beyond the selection's own move. Emptied by
     /// the call: what records the drag adds them to the move, what takes the drag back moves them back.
     QList<QPair<std::shared_ptr<Composition>, gp_Vec>> takeRailSettling();
-    /// Moves the selection by v, as a drag does (taking it back included).
-    void moveSelection(const gp_Vec& v) { translateSelection(v); }
     /// Takes back a drag that moved the selection by `translation`: the selection and every device
     /// that the drag settled on its own rail go back to where the drag began.
     void takeBackDrag(const gp_Vec& translation);
