@@ -21,6 +21,16 @@ Move::Move(const QList<std::shared_ptr<Object3D>>& objects, const gp_Vec& transl
     setUp(designer, executeFirstTime, 0x01);
 }
 
+Move::Move(const QList<QPair<std::shared_ptr<Object3D>, gp_Vec>>& moves, Designer* designer, bool executeFirstTime)
+    : Base(designer), translation(moves.isEmpty() ? gp_Vec(0, 0, 0) : moves.first().second)
+{
+    for (const auto& move : moves) {
+        objects3D.append(move.first);
+        ownTranslations.append(move.second);
+    }
+    setUp(designer, executeFirstTime, 0x01);
+}
+
 Move::Move(const QList<std::shared_ptr<ElectricComponent>>& components, const gp_Vec& translation, Designer* designer,
            bool executeFirstTime, bool unused)
     : Base(designer), translation(translation), electricComponents(completeElectricComponents(components))
@@ -102,12 +112,23 @@ Move::completeElectricComponents(const QList<std::shared_ptr<ElectricComponent>>
     return result;
 }
 
+QList<gp_Vec> Move::getObjectTranslations() const
+{
+    if (!ownTranslations.isEmpty())
+        return ownTranslations;
+    QList<gp_Vec> same;
+    for (int i = 0; i < objects3D.size(); ++i)
+        same.append(translation);
+    return same;
+}
+
 ExecutionStatus Move::execute()
 {
     if (!objects3D.isEmpty()) {
-        for (const auto& object : objects3D)
-            if (object)
-                object->translate(translation, true);
+        const QList<gp_Vec> shifts = getObjectTranslations();
+        for (int i = 0; i < objects3D.size(); ++i)
+            if (objects3D.at(i))
+                objects3D.at(i)->translate(shifts.at(i), true);
         markView3DChanged();
     }
     const Vec2f shift(static_cast<float>(translation.X()), static_cast<float>(translation.Y()));
@@ -143,7 +164,14 @@ std::shared_ptr<Base> Move::getReversed()
     std::shared_ptr<Move> reversed;
     switch (designer->getDesignerType()) {
     case Designer::DESIGNER_3D:
-        reversed = std::make_shared<Move>(objects3D, back, designer, true);
+        if (ownTranslations.isEmpty()) {
+            reversed = std::make_shared<Move>(objects3D, back, designer, true);
+        } else {
+            QList<QPair<std::shared_ptr<Object3D>, gp_Vec>> moves;
+            for (int i = 0; i < objects3D.size(); ++i)
+                moves.append(qMakePair(objects3D.at(i), ownTranslations.at(i).Reversed()));
+            reversed = std::make_shared<Move>(moves, designer, true);
+        }
         break;
     case Designer::DESIGNER_ELECTRIC:
     case Designer::DESIGNER_COMPLEX:

@@ -5,6 +5,7 @@
 #include "command/cmd/base.h"
 
 #include <QList>
+#include <QPair>
 
 #include <gp_Vec.hxx>
 
@@ -26,6 +27,10 @@ class EDITKIT_EXPORT Move : public Base
 public:
     Move(const QList<std::shared_ptr<Object3D>>& objects, const gp_Vec& translation, Designer* designer,
          bool executeFirstTime);
+    /// 3D objects, each by its own shift: a drag over several rails settles each device on its own
+    /// rail, and the one step takes all of them back. An object may be listed more than once (a group
+    /// and a composition of it); its shifts add up.
+    Move(const QList<QPair<std::shared_ptr<Object3D>, gp_Vec>>& moves, Designer* designer, bool executeFirstTime);
     /// The list is completed: connection nodes of symbols join, wires without both end nodes leave.
     Move(const QList<std::shared_ptr<ElectricComponent>>& components, const gp_Vec& translation, Designer* designer,
          bool executeFirstTime, bool unused);
@@ -39,7 +44,10 @@ public:
     /// An electric move notes the components it moves on the designer's scheme.
     bool notesItsChanges() const override;
 
+    /// The one shift of the move (of its first object when each has its own).
     gp_Vec getTranslation() const { return translation; }
+    /// The shift of each 3D object, in the order of the objects.
+    QList<gp_Vec> getObjectTranslations() const;
     QList<std::shared_ptr<ElectricComponent>> getElectricComponents() const { return electricComponents; }
 
     /// The scheme list as the electric form completes it (given order first, then the added nodes).
@@ -54,6 +62,8 @@ private:
 
     gp_Vec translation;
     QList<std::shared_ptr<Object3D>> objects3D;
+    /// Empty when every 3D object moves by `translation`; else one shift per object.
+    QList<gp_Vec> ownTranslations;
     QList<std::shared_ptr<ElectricComponent>> electricComponents;
     QList<std::shared_ptr<SheetComponent>> sheetComponents;
 };

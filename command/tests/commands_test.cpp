@@ -205,6 +205,33 @@ TEST(MoveCommand, wireMovesBodilyOnlyWithBothEndNodes)
     EXPECT_EQ(wirePoints(f.left), before);
 }
 
+// A drag over several rails records one shift per device: each lands by its own, the undo takes each
+// back by its own, whatever else shares the step.
+TEST(MoveCommand, objectsWithOwnShiftsMoveAndComeBackEachByItsOwn)
+{
+    Bench bench(viewtest::makeProject(), Designer::DESIGNER_3D);
+    auto f = addCompositions3D(*bench.project);
+    const auto lowCorner = [](const CompositionPtr& c) { return c->getBoundingBox(false, true).CornerMin(); };
+    const gp_Pnt user = lowCorner(f.user), one = lowCorner(f.grouped1), two = lowCorner(f.grouped2);
+    using Moves = QList<QPair<std::shared_ptr<Object3D>, gp_Vec>>;
+    auto move = std::make_shared<cmd::Move>(
+        Moves{{f.user, gp_Vec(18, 0, 0)}, {f.group, gp_Vec(0, 100, 0)}, {f.grouped1, gp_Vec(-36, 0, 0)}},
+        &bench.designer, true);
+    bench.run(move);
+    const auto expectAt = [&](const CompositionPtr& c, const gp_Pnt& p) {
+        EXPECT_LT(lowCorner(c).Distance(p), 1e-9) << c->getCompositionName().toStdString();
+    };
+    expectAt(f.user, user.Translated(gp_Vec(18, 0, 0)));
+    expectAt(f.grouped1, one.Translated(gp_Vec(-36, 100, 0)));
+    expectAt(f.grouped2, two.Translated(gp_Vec(0, 100, 0)));
+    bench.undo();
+    expectAt(f.user, user);
+    expectAt(f.grouped1, one);
+    expectAt(f.grouped2, two);
+    bench.redo();
+    expectAt(f.grouped1, one.Translated(gp_Vec(-36, 100, 0)));
+}
+
 TEST(MoveCommand, appliedMoveReportsItsBitAtConstruction)
 {
     auto project = viewtest::makeProject();
@@ -457,6 +484,14 @@ QList<RoundTripCase> roundTripCases()
          [](Bench& b) {
              auto f = addCompositions3D(*b.project);
              return std::make_shared<cmd::Move>(ObjectList{f.user, f.group}, gp_Vec(10, 5, -3), &b.designer, true);
+         }},
+        {"move compositions each by its own shift, a group and one of its compositions", Designer::DESIGNER_3D,
+         [](Bench& b) {
+             auto f = addCompositions3D(*b.project);
+             using Moves = QList<QPair<std::shared_ptr<Object3D>, gp_Vec>>;
+             return std::make_shared<cmd::Move>(
+                 Moves{{f.user, gp_Vec(10, 5, -3)}, {f.group, gp_Vec(0, 5, 0)}, {f.grouped1, gp_Vec(-18, 0, 0)}},
+                 &b.designer, true);
          }},
         {"move a scheme element", Designer::DESIGNER_ELECTRIC,
          [](Bench& b) {

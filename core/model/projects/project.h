@@ -30,6 +30,7 @@
 #include <QMap>
 #include <QMetaType>
 #include <QMultiHash>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -448,11 +449,17 @@ public:
     /// The message of a snap onto a rail that was refused because the rail had no free place, once per
     /// drag and emptied by the call; empty when none was refused since the last call.
     QString takeRailRefusal();
-    /// Whether the drag that ends now, not snapped onto a rail (its rail had no room, or it never came
-    /// near one), leaves a selected device inside another device: such a drag is to be taken back.
+    /// Whether the drag that ends now leaves a selected device inside another device: one not snapped
+    /// onto a rail (its rail had no room, or it never came near one), or, of a selection snapped over
+    /// several rails, one that sits on none of them. Such a drag is to be taken back.
     bool dragEndsInsideAnother() const;
-    /// Moves the selection by v, as a drag does (taking it back included).
-    void moveSelection(const gp_Vec& v) { translateSelection(v); }
+    /// The compositions that the drag so far settled each on its own rail (a selection over several
+    /// rails that no one shift frees), each with its shift beyond the selection's own move. Emptied by
+    /// the call: what records the drag adds them to the move, what takes the drag back moves them back.
+    QList<QPair<std::shared_ptr<Composition>, gp_Vec>> takeRailSettling();
+    /// Takes back a drag that moved the selection by `translation`: the selection and every device
+    /// that the drag settled on its own rail go back to where the drag began.
+    void takeBackDrag(const gp_Vec& translation);
     /// Lines the objects up after the rest of the scene along +X, flush with its far Y and Z: where a
     /// part added without a place goes.
     void placeBesideScene(const QList<std::shared_ptr<Object3D>>& objects);
@@ -542,6 +549,12 @@ private:
     /// How far the selection was pushed along its rail after the last step of a drag: taken back
     /// before the next step, so that the drag itself goes on from where the user has it.
     gp_Vec railShift{0, 0, 0};
+    /// The same for a selection whose devices were settled each on its own rail: their own shifts.
+    QList<QPair<std::shared_ptr<Composition>, gp_Vec>> railSettled;
+    /// Every device's own shift since the drag's settling was last handed over (takeRailSettling).
+    QList<QPair<std::shared_ptr<Composition>, gp_Vec>> dragSettling;
+    /// The rail each selected device sat on after the last settling of a snapped drag.
+    QList<QPair<std::shared_ptr<Composition>, BondPtr>> railHeld;
     QString railRefusal;
     QString railRefusalTold; ///< told once per drag
 };

@@ -44,6 +44,18 @@ QList<std::shared_ptr<Composition>> selectedCompositionList(const SelectionManag
     return list;
 }
 
+/// Adds the shift to what the list holds for the composition.
+void addSettling(QList<QPair<std::shared_ptr<Composition>, gp_Vec>>& list, const std::shared_ptr<Composition>& c,
+                 const gp_Vec& shift)
+{
+    for (auto& entry : list)
+        if (entry.first == c) {
+            entry.second += shift;
+            return;
+        }
+    list.append(qMakePair(c, shift));
+}
+
 /// Locks the designer's mutex when the project has one.
 class OptionalLock
 {
@@ -230,6 +242,7 @@ gp_Vec Project::translateSnapping(const gp_Vec& requested, gp_Vec& applied)
 {
     const CompositionBond::BondState state = CompositionBond::getBondState();
     if (state == CompositionBond::Free) {
+        railHeld.clear();
         for (const auto& bond : snappedList)
             bond->clearConnected();
         translateSelection(requested);
@@ -246,10 +259,11 @@ gp_Vec Project::translateSnapping(const gp_Vec& requested, gp_Vec& applied)
                 if (isRailSnap(moving, target)) {
                     // A snap onto a rail that has no room for the selection's bodies is refused.
                     translateSelection(snapVector);
-                    // A drag moves the selection as one: it is not split over its rails.
+                    // A selection over several rails that no one shift frees is taken when each of its
+                    // devices finds room on its own rail.
                     const RailPlacement::Result place =
                         RailPlacement::findPlace(selectedCompositionList(*selectionManager, getAllCompositions()),
-                                                 getCompositions(true), target, false);
+                                                 getCompositions(true), target);
                     translateSelection(-snapVector);
                     if (place.outcome == RailPlacement::Full) {
                         if (place.message != railRefusalTold)
@@ -325,9 +339,31 @@ void Project::settleOnRail(gp_Vec& applied)
     const auto target = CompositionBond::getSnappedToBond();
     if (!isRailSnap(moving, target))
         return;
-    const RailPlacement::Result place = RailPlacement::findPlace(
-        selectedCompositionList(*selectionManager, getAllCompositions()), getCompositions(true), target, false);
-    if (place.outcome != RailPlacement::Placed || place.shift.Magnitude() < MOVE_TOLERANCE)
+    const QList<std::shared_ptr<Composition>> selected =
+        selectedCompositionList(*selectionManager, getAllCompositions());
+    // Each device stays with the rail it sat on: dragged along the rails, a device that reaches the end
+    // of its own (shorter) rail stops there instead of sliding off into what stands beyond.
+    const RailPlacement::Result place =
+        RailPlacement::findPlace(selected, getCompositions(true), target, true, {}, railHeld);
+    if (place.outcome != RailPlacement::Placed)
+        return;
+    railHeld.clear();
+    for (int i = 0; i < selected.size() && i < place.rails.size(); ++i)
+        if (place.rails.at(i))
+            railHeld.append(qMakePair(selected.at(i), place.rails.at(i)));
+    if (place.each) {
+        // Each device by its own shift: they are not part of the selection's move, so the drag hands
+        // them over separately.
+        for (int i = 0; i < selected.size() && i < place.shifts.size(); ++i) {
+            if (place.shifts.at(i).Magnitude() < MOVE_TOLERANCE)
+                continue;
+            selected.at(i)->translate(place.shifts.at(i), true);
+            railSettled.append(qMakePair(selected.at(i), place.shifts.at(i)));
+            addSettling(dragSettling, selected.at(i), place.shifts.at(i));
+        }
+        return;
+    }
+    if (place.shift.Magnitude() < MOVE_TOLERANCE)
         return;
     translateSelection(place.shift);
     applied += place.shift;
@@ -336,6 +372,11 @@ void Project::settleOnRail(gp_Vec& applied)
 
 void Project::unsettleFromRail(gp_Vec& applied)
 {
+    for (const auto& settled : railSettled) {
+        settled.first->translate(-settled.second, true);
+        addSettling(dragSettling, settled.first, -settled.second);
+    }
+    railSettled.clear();
     if (railShift.Magnitude() < MOVE_TOLERANCE)
         return;
     translateSelection(-railShift);
@@ -343,12 +384,44 @@ void Project::unsettleFromRail(gp_Vec& applied)
     railShift = gp_Vec(0, 0, 0);
 }
 
+void Project::takeBackDrag(const gp_Vec& translation)
+{
+    translateSelection(-translation);
+    for (const auto& settled : takeRailSettling())
+        settled.first->translate(-settled.second, true);
+    railShift = gp_Vec(0, 0, 0);
+    railSettled.clear();
+}
+
+QList<QPair<std::shared_ptr<Composition>, gp_Vec>> Project::takeRailSettling()
+{
+    QList<QPair<std::shared_ptr<Composition>, gp_Vec>> taken;
+    for (const auto& entry : dragSettling)
+        if (entry.second.Magnitude() >= MOVE_TOLERANCE)
+            taken.append(entry);
+    dragSettling.clear();
+    return taken;
+}
+
 bool Project::dragEndsInsideAnother() const
 {
-    if (CompositionBond::getBondState() == CompositionBond::Snapped)
-        return false;
-    return RailPlacement::overlapsAnother(selectedCompositionList(*selectionManager, getAllCompositions()),
-                                          getCompositions(true));
+    QList<std::shared_ptr<Composition>> selected = selectedCompositionList(*selectionManager, getAllCompositions());
+    if (CompositionBond::getBondState() == CompositionBond::Snapped) {
+        // The devices settled on their rails are free there; one of a selection over several rails that
+        // went past the end of its own rail is not, and is measured as any unsnapped device is.
+        QList<std::shared_ptr<Composition>> loose;
+        for (const auto& c : selected) {
+            bool held = false;
+            for (const auto& entry : railHeld)
+                held = held || entry.first == c;
+            if (!held)
+                loose.append(c);
+        }
+        if (loose.size() == selected.size())
+            return false;
+        selected = loose;
+    }
+    return RailPlacement::overlapsAnother(selected, getCompositions(true));
 }
 
 gp_Vec Project::besideVector(const Bnd_Box& b, const Bnd_Box& c)
@@ -433,7 +506,9 @@ gp_Vec Project::translateSelectedCompositions(const gp_Vec& requested)
     ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") + context + detail);
     if (applied.Magnitude() > 0)
         translateSelection(-applied);
+    // Devices already settled each on its rail stay where they are: the drag hands them over.
     railShift = gp_Vec(0, 0, 0);
+    railSettled.clear();
     for (const auto& bond : snappedList)
         bond->clearConnected();
     CompositionBond::initializeSnappingMechanism();

@@ -205,6 +205,8 @@ void Project::clearSnappingLists()
     CompositionBond::unmarkAllSnapped();
     // What a drag pushed along a rail stays there.
     railShift = gp_Vec(0, 0, 0);
+    railSettled.clear();
+    railHeld.clear();
     railRefusalTold.clear();
 }
 

@@ -3,6 +3,7 @@
 #include "core/model/models/figures/figure.h"
 #include "core/model/models/figures/point3.h"
 #include "core/model/models/figures/segment.h"
+#include "core/model/models/model.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/compositionbond.h"
 
@@ -15,6 +16,7 @@
 #include <gp_Ax3.hxx>
 #include <gp_Dir.hxx>
 
+#include <QHash>
 #include <QMap>
 
 #include <algorithm>
@@ -142,8 +144,10 @@ struct FrameBox
     }
 };
 
-/// The box of the composition's visible parts in the frame: of its whole tree, or of its own models.
-FrameBox boxIn(const CompositionPtr& composition, const gp_Trsf& toFrame, bool wholeTree = true)
+/// The box of the composition's visible parts, placed, in the frame: of its whole tree, or of its own
+/// models. Taken from the placed solids themselves: the composition's own cached box leaves out the
+/// location a model's shape may carry (an imported assembly's parts do).
+Bnd_Box shapesBox(const CompositionPtr& composition, const gp_Trsf& toFrame, bool wholeTree = true)
 {
     Bnd_Box box;
     const TopLoc_Location location(toFrame);
@@ -155,6 +159,12 @@ FrameBox boxIn(const CompositionPtr& composition, const gp_Trsf& toFrame, bool w
             // A shape the kernel cannot box takes no room.
         }
     }
+    return box;
+}
+
+FrameBox boxIn(const CompositionPtr& composition, const gp_Trsf& toFrame, bool wholeTree = true)
+{
+    Bnd_Box box = shapesBox(composition, toFrame, wholeTree);
     FrameBox result;
     if (box.IsVoid())
         return result;
@@ -274,7 +284,7 @@ class RailPlacer
 {
 public:
     RailPlacer(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all, const BondPtr& preferred,
-               const QList<CompositionPtr>& leaving = {})
+               const QList<CompositionPtr>& leaving = {}, const RailPlacement::Holding& held = {})
         : moving(outermost(moving)), leaving(leaving)
     {
         const QList<CompositionPtr> others = outermost(all);
@@ -299,7 +309,7 @@ public:
             QList<QPair<int, double>> on;
             for (int r = 0; r < rails.size(); ++r) {
                 double t = 0;
-                if (clippedOn(m, rails.at(r), t))
+                if (clippedOn(m, rails.at(r), t) || (isHeld(m, rails.at(r).bond, held) && onLine(m, rails.at(r), t)))
                     on.append(qMakePair(r, t));
             }
             clips.append(on);
@@ -382,7 +392,7 @@ public:
             const Bnd_Box reach = reachOf(r, which);
             const QList<TakingBody>& units = standingOn(r);
             for (int u = 0; u < units.size(); ++u)
-                if (!units.at(u).composition->getBoundingBox(false, true).IsOut(reach))
+                if (!worldBox(units.at(u).composition).IsOut(reach))
                     around.append(standingBox(r, u));
             for (const auto& done : settled) {
                 FrameBox other = movingBox(done.first, r);
@@ -434,6 +444,28 @@ public:
     QList<QList<QPair<int, double>>> clips; // per moving: (rail, position along it)
 
 private:
+    static bool isHeld(const CompositionPtr& m, const BondPtr& rail, const RailPlacement::Holding& held)
+    {
+        for (const auto& entry : held)
+            if (entry.first == m && entry.second == rail)
+                return true;
+        return false;
+    }
+
+    /// Whether a clip of the composition that the rail takes lies on the rail's line, and where.
+    static bool onLine(const CompositionPtr& m, const RailLine& line, double& t)
+    {
+        for (const BondPtr& point : bondsOfKind(m, Figure::POINT)) {
+            if (!mayClip(point, line.bond))
+                continue;
+            const gp_Vec offset(line.origin, point->asPoint()->getPoint());
+            t = offset.Dot(line.axis);
+            if ((offset - line.axis * t).Magnitude() < RailPlacement::onRailTolerance)
+                return true;
+        }
+        return false;
+    }
+
     bool hasRail(const BondPtr& bond) const
     {
         for (const RailLine& line : rails)
@@ -493,7 +525,7 @@ private:
         const RailLine& line = rails.at(r);
         double radius = 0;
         for (int i : which) {
-            const Bnd_Box box = moving.at(i)->getBoundingBox(false, true);
+            const Bnd_Box box = worldBox(moving.at(i));
             if (!box.IsVoid())
                 radius = std::max(radius, box.CornerMin().Distance(box.CornerMax()));
         }
@@ -502,6 +534,30 @@ private:
         reach.Add(line.origin.Translated(line.axis * line.length));
         reach.Enlarge(radius + 1.0);
         return reach;
+    }
+
+    /// The placed box of the composition's whole tree in project space, taken once per call: the
+    /// composition's own box where it holds, else the box of its placed solids.
+    Bnd_Box worldBox(const CompositionPtr& c)
+    {
+        auto found = worldBoxes.find(c.get());
+        if (found == worldBoxes.end())
+            found = worldBoxes.insert(c.get(),
+                                      carriesOwnLocation(c) ? shapesBox(c, gp_Trsf()) : c->getBoundingBox(false, true));
+        return found.value();
+    }
+
+    /// Whether a model of the tree holds a shape with a location of its own, which the composition's
+    /// own box leaves out.
+    static bool carriesOwnLocation(const CompositionPtr& c)
+    {
+        for (const auto& model : c->getModels())
+            if (model && !model->getCurrentTopoShape().Location().IsIdentity())
+                return true;
+        for (const CompositionPtr& child : c->getCompositions(false))
+            if (child && carriesOwnLocation(child))
+                return true;
+        return false;
     }
 
     FrameBox movingBox(int i, int r)
@@ -527,6 +583,7 @@ private:
     QMap<int, QList<TakingBody>> standing; // per rail
     QMap<QPair<int, int>, FrameBox> movingBoxes;
     QMap<QPair<int, int>, FrameBox> standingBoxes;
+    QHash<const Composition*, Bnd_Box> worldBoxes;
 };
 
 } // namespace
@@ -546,13 +603,19 @@ bool RailPlacement::nearestFreeShift(const QList<Stretch>& bodies, const QList<S
 
 RailPlacement::Result RailPlacement::findPlace(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all,
                                                const BondPtr& rail, bool allowEach,
-                                               const QList<CompositionPtr>& leaving)
+                                               const QList<CompositionPtr>& leaving, const Holding& held)
 {
     Result result;
-    RailPlacer placer(moving, all, rail, leaving);
+    RailPlacer placer(moving, all, rail, leaving, held);
     if (!placer.onAnyRail())
         return result;
     result.rail = placer.firstRail(rail);
+    for (const CompositionPtr& m : moving) {
+        const int index = m ? placer.moving.indexOf(m) : -1;
+        result.rails.append(index >= 0 && !placer.clips.at(index).isEmpty()
+                                ? placer.rails.at(placer.clips.at(index).first().first).bond
+                                : nullptr);
+    }
 
     const auto shiftsInListOrder = [&](const QList<gp_Vec>& perOutermost) {
         QList<gp_Vec> shifts;
@@ -699,6 +762,9 @@ bool RailPlacement::overlapsAnother(const QList<CompositionPtr>& moving, const Q
     };
     for (const CompositionPtr& c : outermost(all))
         collect(c);
+    QList<Bnd_Box> deviceBoxes;
+    for (const CompositionPtr& other : devices)
+        deviceBoxes.append(shapesBox(other, gp_Trsf()));
     for (const CompositionPtr& m : movers) {
         if (bondsOfKind(m, Figure::POINT).isEmpty())
             continue;
@@ -706,11 +772,12 @@ bool RailPlacement::overlapsAnother(const QList<CompositionPtr>& moving, const Q
         frame.SetTranslationPart(gp_Vec(0, 0, 0));
         const gp_Trsf toFrame = frame.Inverted();
         const FrameBox own = boxIn(m, toFrame);
-        const Bnd_Box world = m->getBoundingBox(false, true);
+        const Bnd_Box world = shapesBox(m, gp_Trsf());
         if (own.empty)
             continue;
-        for (const CompositionPtr& other : devices) {
-            if (other->getBoundingBox(false, true).IsOut(world))
+        for (int d = 0; d < devices.size(); ++d) {
+            const CompositionPtr& other = devices.at(d);
+            if (deviceBoxes.at(d).IsOut(world))
                 continue;
             const FrameBox box = boxIn(other, toFrame);
             if (box.empty)

@@ -30,6 +30,9 @@ public:
     using BondPtr = std::shared_ptr<CompositionBond>;
     /// A stretch along a rail, from its lower to its upper end.
     using Stretch = QPair<double, double>;
+    /// Compositions each held to a rail: the rail counts as theirs while their clip lies on its line,
+    /// also beyond its ends (it then brings them back onto it).
+    using Holding = QList<QPair<CompositionPtr, BondPtr>>;
 
     enum Outcome {
         NotOnRail, ///< none of the moving compositions sits on a rail: nothing to do
@@ -50,6 +53,9 @@ public:
         /// composition inside another moving one gets zero: it moves with its ancestor.
         QList<gp_Vec> shifts;
         BondPtr rail;
+        /// The rail each moving composition sits on, in list order (null for one on no rail, or inside
+        /// another moving one).
+        QList<BondPtr> rails;
         QString message; ///< for Full: what to tell the user
     };
 
@@ -60,10 +66,12 @@ public:
     /// rails (so the answer does not depend on the order of `moving`). With `allowEach` false the second
     /// step is not taken and such a selection is Full. A rail given is looked at even when no clip lies
     /// on it within the tolerance yet; it is the one the result names. The compositions of `leaving`
-    /// (wherever they lie in the trees of `all`) are about to go and take no room.
+    /// (wherever they lie in the trees of `all`) are about to go and take no room. The moving
+    /// compositions of `held` keep the rail given there while their clip lies on its line: a selection
+    /// dragged along its rails does not lose a device past the end of a shorter rail.
     static Result findPlace(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all,
                             const BondPtr& rail = nullptr, bool allowEach = true,
-                            const QList<CompositionPtr>& leaving = {});
+                            const QList<CompositionPtr>& leaving = {}, const Holding& held = {});
 
     /// Places the compositions one after another in their order along the rails (not the list's), each
     /// among the others and the ones placed before it, and moves each by its shift. A composition for

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -27,6 +28,7 @@ using BondPtr = std::shared_ptr<CompositionBond>;
 using CompositionPtr = std::shared_ptr<Composition>;
 
 constexpr double MODULE = 18.0;
+using Stretch2 = QPair<double, double>;
 
 BondPtr bond(const ShapedPtr& owner, const std::shared_ptr<Figure>& figure, const QString& type, const QString& joins)
 {
@@ -319,6 +321,18 @@ public:
         return d;
     }
 
+    /// A rail of 16 modules with a 2P at 72 and one of 7 modules whose only gap is 80 to 98: a 1P at 80
+    /// on each (returned) frees the lower rail only by a shift of -26 or 28, the upper one only as it is.
+    QList<CompositionPtr> noCommonShiftOverTwoRails()
+    {
+        rail(0, 16 * MODULE);
+        rail(100, 7 * MODULE);
+        device(72, 2 * MODULE, {0});
+        device(0, 80, {100});
+        device(98, 28, {100});
+        return {device(80, MODULE, {0}), device(80, MODULE, {100})};
+    }
+
     /// The stretch the composition's body takes along the rails (measured in the board's frame).
     QPair<double, double> along(const CompositionPtr& c) const
     {
@@ -333,6 +347,13 @@ public:
     /// No two devices share a box in the board's frame by more than a touch.
     void expectApart() const
     {
+        const QStringList shared = sharing();
+        EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char('\n')).toStdString();
+    }
+    /// The pairs of devices that share a box in the board's frame by more than a touch.
+    QStringList sharing() const
+    {
+        QStringList found;
         QList<CompositionPtr> devices;
         for (const auto& c : project->getAllCompositions())
             if (c->getCompositionName().startsWith(QStringLiteral("MCB")))
@@ -352,10 +373,14 @@ public:
                 const double dx = std::min(ax1, bx1) - std::max(ax0, bx0);
                 const double dy = std::min(ay1, by1) - std::max(ay0, by0);
                 const double dz = std::min(az1, bz1) - std::max(az0, bz0);
-                EXPECT_FALSE(dx > 1e-3 && dy > 1e-3 && dz > 1e-3)
-                    << devices[i]->getCompositionName().toStdString() << " and "
-                    << devices[j]->getCompositionName().toStdString() << " share " << dx << " x " << dy << " x " << dz;
+                if (dx > 1e-3 && dy > 1e-3 && dz > 1e-3)
+                    found << QStringLiteral("%1 and %2 share %3 x %4 x %5")
+                                 .arg(devices[i]->getCompositionName(), devices[j]->getCompositionName())
+                                 .arg(dx)
+                                 .arg(dy)
+                                 .arg(dz);
             }
+        return found;
     }
 
     void apply(const QList<CompositionPtr>& moving, const RailPlacement::Result& place) const
@@ -404,13 +429,47 @@ TEST_F(RailArrangementTest, placesHoldForSeveralRailsTallDevicesTurnedBoardsAndA
          {54, 54}},
         {"two rails: no shift frees both, so each settles on its own rail",
          0,
+         [](RailArrangement& b) { return b.noCommonShiftOverTwoRails(); },
+         {54, 80},
+         true},
+        {"three rails: one shift frees all three",
+         0,
          [](RailArrangement& b) {
              b.rail(0, 16 * MODULE);
-             b.rail(100, 7 * MODULE);
+             b.rail(100, 16 * MODULE);
+             b.rail(200, 16 * MODULE);
              b.device(72, 2 * MODULE, {0});
-             b.device(0, 80, {100});
-             b.device(98, 28, {100});
-             return QList<CompositionPtr>{b.device(80, MODULE, {0}), b.device(80, MODULE, {100})};
+             b.device(0, MODULE, {200});
+             return QList<CompositionPtr>{b.device(80, MODULE, {0}), b.device(80, MODULE, {100}),
+                                          b.device(80, MODULE, {200})};
+         },
+         {54, 54, 54}},
+        {"three rails: no shift frees all three, so each settles on its own rail",
+         0,
+         [](RailArrangement& b) {
+             QList<CompositionPtr> moving = b.noCommonShiftOverTwoRails();
+             b.rail(200, 16 * MODULE);
+             b.device(60, 2 * MODULE, {200});
+             return moving << b.device(80, MODULE, {200});
+         },
+         {54, 80, 96},
+         true},
+        {"turned 45 degrees: two rails, no shift frees both, so each settles on its own rail",
+         45,
+         [](RailArrangement& b) { return b.noCommonShiftOverTwoRails(); },
+         {54, 80},
+         true},
+        {"turned 30 degrees: three rails, a device clipped on the upper two settles where both are free",
+         30,
+         [](RailArrangement& b) {
+             b.rail(0, 16 * MODULE);
+             b.rail(100, 16 * MODULE);
+             b.rail(200, 7 * MODULE);
+             b.device(72, 2 * MODULE, {0});
+             b.device(0, 80, {200});
+             b.device(98, 28, {200});
+             b.device(100, MODULE, {100});
+             return QList<CompositionPtr>{b.device(80, MODULE, {0}), b.device(85, MODULE, {100, 200})};
          },
          {54, 80},
          true},
@@ -542,17 +601,184 @@ TEST_F(RailArrangementTest, aTurnedRailWithNoRoomRefusesAndADragMayNotSplitTheSe
     EXPECT_EQ(full.outcome, RailPlacement::Full);
     EXPECT_TRUE(full.message.contains(extra->getCompositionName())) << full.message.toStdString();
 
-    // Over two rails without a common shift: a drag, which moves the selection as one, is refused.
+    // Over two rails without a common shift: asked for one shift of the whole selection, the placement
+    // refuses; allowed to settle each device on its own rail, it places them.
     RailArrangement two(30);
-    two.rail(0, 16 * MODULE);
-    two.rail(100, 7 * MODULE);
-    two.device(72, 2 * MODULE, {0});
-    two.device(0, 80, {100});
-    two.device(98, 28, {100});
-    const QList<CompositionPtr> moving{two.device(80, MODULE, {0}), two.device(80, MODULE, {100})};
+    const QList<CompositionPtr> moving = two.noCommonShiftOverTwoRails();
     EXPECT_EQ(RailPlacement::findPlace(moving, two.project->getCompositions(true), nullptr, false).outcome,
               RailPlacement::Full);
     EXPECT_EQ(RailPlacement::findPlace(moving, two.project->getCompositions(true)).outcome, RailPlacement::Placed);
+}
+
+// Random boards of two or three rails, turned in their plane, with devices of one to three modules
+// standing apart (some tall enough to reach over the next rail, some clipped on two rails), and one to
+// three devices moved onto them at random places: whatever the placement answers, a placed selection
+// shares no volume with anything, every moved device's clip stays on a rail, the answer is the same
+// for the moving list in reverse, and a refusal names a part.
+TEST_F(RailArrangementTest, randomBoardsNeverLeaveTwoDevicesSharingVolume)
+{
+    int placed = 0, each = 0, full = 0;
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto uniform = [&](double low, double high) {
+            return std::uniform_real_distribution<double>(low, high)(random);
+        };
+        const double turns[] = {0, 30, 45, 90, 0};
+        const double degrees = seed % 5 == 4 ? uniform(-180, 180) : turns[seed % 5];
+        RailArrangement board(degrees);
+        const int railCount = 2 + int(random() % 2);
+        QList<double> heights, lengths;
+        for (int r = 0; r < railCount; ++r) {
+            heights << 100.0 * r;
+            lengths << MODULE * double(8 + random() % 10);
+            board.rail(heights.last(), lengths.last());
+        }
+        // Boxes (x, y) in the board's frame of the bodies standing so far (then of the moving ones).
+        QList<QPair<Stretch2, Stretch2>> standing;
+        const auto clear = [&](const Stretch2& x, const Stretch2& y) {
+            for (const auto& other : standing)
+                if (std::min(x.second, other.first.second) - std::max(x.first, other.first.first) > 1e-3 &&
+                    std::min(y.second, other.second.second) - std::max(y.first, other.second.first) > 1e-3)
+                    return false;
+            return true;
+        };
+        for (int tries = 0; tries < 14; ++tries) {
+            const int r = int(random() % unsigned(railCount));
+            const double width = MODULE * double(1 + random() % 3);
+            const double x = std::round(uniform(0, lengths[r] - width));
+            QList<double> clips{heights[r]};
+            double low = heights[r] - 40, high = heights[r] + 40;
+            const unsigned shape = random() % 6;
+            if (shape == 0 && r + 1 < railCount)
+                high = heights[r + 1] + 40; // reaches over the next rail
+            if (shape == 1 && r + 1 < railCount && x + width <= lengths[r + 1]) {
+                clips << heights[r + 1]; // clipped on both
+                high = heights[r + 1] + 40;
+            }
+            if (!clear({x, x + width}, {low, high}))
+                continue;
+            standing.append({{x, x + width}, {low, high}});
+            board.device(x, width, clips, low, high);
+        }
+        // The moving ones were apart from each other before the drag, as on any board, and land
+        // anywhere on the rails.
+        QList<CompositionPtr> moving;
+        QList<int> movingRail;
+        standing.clear();
+        const int movingCount = 1 + int(random() % 3);
+        for (int tries = 0; moving.size() < movingCount && tries < 20; ++tries) {
+            const int r = int(random() % unsigned(railCount));
+            const double width = MODULE * double(1 + random() % 3);
+            const double x = uniform(0, lengths[r] - width);
+            if (!clear({x, x + width}, {heights[r] - 40, heights[r] + 40}))
+                continue;
+            standing.append({{x, x + width}, {heights[r] - 40, heights[r] + 40}});
+            moving << board.device(x, width, {heights[r]});
+            movingRail << r;
+        }
+        const RailPlacement::Result place = RailPlacement::findPlace(moving, board.project->getCompositions(true));
+        ASSERT_NE(place.outcome, RailPlacement::NotOnRail);
+        if (place.outcome == RailPlacement::Full) {
+            ++full;
+            EXPECT_FALSE(place.message.isEmpty());
+            continue;
+        }
+        ++placed;
+        if (place.each)
+            ++each;
+        board.apply(moving, place);
+        const QStringList shared = board.sharing();
+        EXPECT_TRUE(shared.isEmpty()) << "turned " << degrees << ": " << shared.join('\n').toStdString();
+        for (int i = 0; i < moving.size(); ++i) {
+            const auto along = board.along(moving[i]);
+            const double clip = (along.first + along.second) / 2;
+            EXPECT_TRUE(clip > -0.05 && clip < lengths[movingRail[i]] + 0.05) << "device " << i << " at " << clip;
+        }
+        if (moving.size() > 1) {
+            for (int i = 0; i < moving.size(); ++i)
+                moving[i]->translate(-place.shifts[i], true);
+            const QList<CompositionPtr> reversed(moving.rbegin(), moving.rend());
+            const RailPlacement::Result again =
+                RailPlacement::findPlace(reversed, board.project->getCompositions(true));
+            ASSERT_EQ(again.outcome, place.outcome);
+            for (int i = 0; i < reversed.size(); ++i)
+                EXPECT_LT((again.shifts[i] - place.shifts[moving.size() - 1 - i]).Magnitude(), 1e-6) << "device " << i;
+        }
+    }
+    // The seeds reach every outcome.
+    EXPECT_GT(placed, 0);
+    EXPECT_GT(each, 0);
+    EXPECT_GT(full, 0);
+}
+
+// A drag of a selection over two rails for which no one shift frees both: the selection snaps, each
+// device settles on its own rail, and the drag hands over each device's own shift beyond its move so
+// that the step records where every device went. Dragged on, the settling follows the pointer.
+TEST_F(RailArrangementTest, aDragOverTwoRailsWithoutACommonShiftSettlesEachDeviceOnItsRail)
+{
+    for (double degrees : {0.0, 30.0}) {
+        SCOPED_TRACE(degrees);
+        RailArrangement board(degrees);
+        bondsnaptest::resetSnapping();
+        board.rail(0, 16 * MODULE);
+        board.rail(100, 7 * MODULE);
+        board.device(72, 2 * MODULE, {0});
+        board.device(0, 80, {100});
+        board.device(98, 28, {100});
+        // Hanging 1.5 above their rails, over the devices there.
+        const QList<CompositionPtr> moving{board.device(80, MODULE, {1.5}), board.device(80, MODULE, {101.5})};
+        for (const auto& c : moving)
+            board.project->selector()->selectObject3D(c, SelectionModes::ControlSelection);
+        board.project->initializeSnappingLists();
+        ASSERT_FALSE(board.project->getSnappedList().isEmpty());
+
+        const gp_Vec down = gp_Vec(0, -1, 0).Transformed(board.turn);
+        const gp_Vec applied = board.project->translateSelectedCompositions(down);
+        ASSERT_EQ(CompositionBond::getBondState(), CompositionBond::Snapped) << "the snap is taken";
+        EXPECT_TRUE(board.project->takeRailRefusal().isEmpty());
+        EXPECT_NEAR(board.along(moving[0]).first, 54, 1e-3);
+        EXPECT_NEAR(board.along(moving[1]).first, 80, 1e-3);
+        board.expectApart();
+
+        // What the drag moved, device by device: the selection's move plus each one's own shift.
+        const auto settled = board.project->takeRailSettling();
+        gp_Vec total[2] = {applied, applied};
+        for (const auto& entry : settled)
+            for (int i = 0; i < 2; ++i)
+                if (entry.first == moving[i])
+                    total[i] += entry.second;
+        EXPECT_LT((total[0] - gp_Vec(-26, -1.5, 0).Transformed(board.turn)).Magnitude(), 1e-4);
+        EXPECT_LT((total[1] - gp_Vec(0, -1.5, 0).Transformed(board.turn)).Magnitude(), 1e-4);
+        EXPECT_TRUE(board.project->takeRailSettling().isEmpty()) << "handed over once";
+
+        // On along the rails: each stays clear of its neighbours at every step, the upper one stopping
+        // at the end of its shorter rail, until the drag takes the upper one off it: then the release
+        // takes the drag back.
+        for (int i = 0; i < 20; ++i) {
+            SCOPED_TRACE(i);
+            board.project->translateSelectedCompositions(gp_Vec(3, 0, 0).Transformed(board.turn));
+            if (i <= 12)
+                board.expectApart();
+            else if (!board.sharing().isEmpty())
+                EXPECT_TRUE(board.project->dragEndsInsideAnother()) << board.sharing().join(' ').toStdString();
+        }
+        EXPECT_GT(board.along(moving[0]).first, 130) << "the lower one follows the pointer";
+
+        // A drag taken back before it was handed over leaves every device where it began, the ones
+        // settled on their own rails included.
+        board.project->takeRailSettling();
+        const QList<QPair<double, double>> began{board.along(moving[0]), board.along(moving[1])};
+        gp_Vec back(0, 0, 0);
+        for (int i = 0; i < 10; ++i)
+            back += board.project->translateSelectedCompositions(gp_Vec(-6, 0, 0).Transformed(board.turn));
+        board.project->takeBackDrag(back);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_NEAR(board.along(moving[i]).first, began[i].first, 1e-4) << "device " << i;
+        EXPECT_TRUE(board.project->takeRailSettling().isEmpty());
+        board.project->clearSnappingLists();
+        CompositionBond::initializeSnappingMechanism();
+    }
 }
 
 // Two devices exchanged for wider ones at once: each takes the nearest free place in the order along

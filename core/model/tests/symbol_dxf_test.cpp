@@ -190,6 +190,23 @@ TEST(ElectricSymbol, missingFileChangesNothing)
 
 namespace {
 
+/// Runs the Python script with the path as its argument and reads the "KIND count" lines it prints.
+/// Empty when python3-ezdxf is not there or the script fails.
+QMap<QString, int> kindCountsOfScript(const char* script, const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    if (!python.waitForFinished(120000) || python.exitCode() != 0)
+        return {};
+    QMap<QString, int> counts;
+    for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() == 2)
+            counts.insert(parts[0], parts[1].toInt());
+    }
+    return counts;
+}
+
 /// A drawing of every entity kind written by ezdxf into path; its modelspace counts by kind, as ezdxf
 /// reads them back, printed one "KIND count" a line. Empty when python3-ezdxf is not there.
 QMap<QString, int> writeEveryKindWithEzdxf(const QString& path)
@@ -230,17 +247,7 @@ counts = collections.Counter(e.dxftype() for e in ezdxf.readfile(sys.argv[1]).mo
 for kind, count in sorted(counts.items()):
     print(kind, count)
 )";
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
-    if (!python.waitForFinished(120000) || python.exitCode() != 0)
-        return {};
-    QMap<QString, int> counts;
-    for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const QStringList parts = line.split(QLatin1Char(' '));
-        if (parts.size() == 2)
-            counts.insert(parts[0], parts[1].toInt());
-    }
-    return counts;
+    return kindCountsOfScript(script, path);
 }
 
 } // namespace
@@ -304,21 +311,51 @@ TEST(DxfImportTally, aDrawingOfNothingTakeableSaysSo)
 TEST(DxfImportTally, kindsTheReaderDoesNotReadAreNamedWithTheirCounts)
 {
     // ezdxf wrote a line, a 3D solid, a mesh, an arc dimension (its drawing in a block), two multileaders
-    // and a helix (data/make_symbol_dxf.py).
+    // and a helix; two jogged radius dimensions, which ezdxf cannot write, were added to its file by
+    // hand (data/make_symbol_dxf.py).
     ElectricSymbol symbol;
     QList<std::shared_ptr<Figure2d>> figures;
     DxfImportTally tally;
     ASSERT_TRUE(symbol.importDXF(drawing("uncommon.dxf"), figures, &tally));
     EXPECT_EQ(figures.size(), 1);
-    const QList<QPair<QString, int>> expected{{QStringLiteral("3DSOLID"), 1},
-                                              {QStringLiteral("MESH"), 1},
-                                              {QStringLiteral("ARC_DIMENSION"), 1},
-                                              {QStringLiteral("MULTILEADER"), 2},
-                                              {QStringLiteral("HELIX"), 1}};
+    const QList<QPair<QString, int>> expected{
+        {QStringLiteral("3DSOLID"), 1},       {QStringLiteral("MESH"), 1},
+        {QStringLiteral("ARC_DIMENSION"), 1}, {QStringLiteral("MULTILEADER"), 2},
+        {QStringLiteral("HELIX"), 1},         {QStringLiteral("LARGE_RADIAL_DIMENSION"), 2}};
     for (const auto& [kind, count] : expected)
         EXPECT_EQ(tally.leftOutCount(kind), count) << kind.toStdString();
-    EXPECT_EQ(tally.summary(), QStringLiteral("1 line taken; 1 3DSOLID entity, 1 ARC_DIMENSION entity, 1 HELIX "
-                                              "entity, 1 MESH entity, 2 MULTILEADER entities not taken"));
+    EXPECT_EQ(tally.summary(),
+              QStringLiteral("1 line taken; 1 3DSOLID entity, 1 ARC_DIMENSION entity, 1 HELIX entity, 2 "
+                             "LARGE_RADIAL_DIMENSION entities, 1 MESH entity, 2 MULTILEADER entities not taken"));
+}
+
+// What ezdxf reads from the drawing's model space, kind by kind, is what the account names: every kind
+// but the line is left out, with ezdxf's own count.
+TEST(DxfImportTally, theAccountOfKindsTheReaderDoesNotReadIsWhatEzdxfReads)
+{
+    const char* script = R"(
+import collections, sys
+import ezdxf
+counts = collections.Counter(e.dxftype() for e in ezdxf.readfile(sys.argv[1]).modelspace())
+for kind, count in sorted(counts.items()):
+    print(kind, count)
+)";
+    const QMap<QString, int> ezdxf = kindCountsOfScript(script, drawing("uncommon.dxf"));
+    if (ezdxf.isEmpty())
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    ASSERT_EQ(ezdxf.value(QStringLiteral("LARGE_RADIAL_DIMENSION")), 2) << "ezdxf reads the hand-written entities";
+
+    ElectricSymbol symbol;
+    QList<std::shared_ptr<Figure2d>> figures;
+    DxfImportTally tally;
+    ASSERT_TRUE(symbol.importDXF(drawing("uncommon.dxf"), figures, &tally));
+    for (auto it = ezdxf.cbegin(); it != ezdxf.cend(); ++it) {
+        if (it.key() == QLatin1String("LINE"))
+            continue;
+        EXPECT_EQ(tally.leftOutCount(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_TRUE(tally.summary().contains(QStringLiteral("%1 %2 entit").arg(it.value()).arg(it.key())))
+            << tally.summary().toStdString();
+    }
 }
 
 TEST(DxfImportTally, aFileOfEverNewKindsKeepsItsAccountBounded)

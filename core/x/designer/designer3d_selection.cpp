@@ -498,7 +498,7 @@ void Designer3D::mouseRelease(QPoint pos, Qt::MouseButton button)
         if (placingPasted) {
             summaryTranslation += project->moveSelectionBesideScene();
         } else {
-            project->moveSelection(-summaryTranslation);
+            project->takeBackDrag(summaryTranslation);
             resetSummaryTranslation();
         }
     }
@@ -507,6 +507,10 @@ void Designer3D::mouseRelease(QPoint pos, Qt::MouseButton button)
     Designer::mouseRelese(pos, button);
     if (button != Qt::LeftButton)
         return;
+    // What recorded the drag has taken the shifts of devices settled each on its own rail; none may
+    // reach the record of the next drag.
+    if (project)
+        project->takeRailSettling();
     if (mutableComposition) {
         mutableComposition->updateTransformations(true);
         mutableComposition->updateMutableDimensions();

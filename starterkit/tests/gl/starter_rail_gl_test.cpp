@@ -1,15 +1,17 @@
 // Library parts dragged into the 3D view of the sample board, as a panel designer drags them from the
 // library dock: every kind of part, and every entry of the dock's own tree, arrives in one undo step;
 // and random drops, drags, pastes and exchanges of breakers, residual-current devices, comb busbars and
-// terminals onto the board's rails, also with the board turned in its plane, never leave two bodies
-// sharing volume (measured on the solids), while every drag or exchange whose rail had no room leaves
-// the project's stored bytes as they were before it.
+// terminals onto the board's rails, and drags of a device of each rail together, also with the board
+// turned in its plane, never leave two bodies sharing volume (measured on the solids), while every drag
+// or exchange whose rail had no room leaves the project's stored bytes as they were before it, and a
+// drag over two rails is one step whose undo and redo give back the bytes of before and after.
 //
 // ZOK2_RAIL_SEEDS (a number) runs that many seeds of the random steps instead of one.
 
 #include "starterwindowsupport.h"
 
 #include "command/clipboard.h"
+#include "command/cmd/move.h"
 #include "command/commandmanager.h"
 #include "command/commandshistory.h"
 #include "core/model/models/figures/point3.h"
@@ -391,7 +393,7 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
     int seeds = qEnvironmentVariableIntValue("ZOK2_RAIL_SEEDS");
     if (seeds < 1)
         seeds = 1;
-    int refused = 0, placed = 0, onRail = 0, pasted = 0, exchanged = 0;
+    int refused = 0, placed = 0, onRail = 0, pasted = 0, exchanged = 0, overTwoRails = 0, settledEach = 0;
     QList<starterkit::TablePart> parts;
     QString error;
     ASSERT_TRUE(starterkit::readTable(QStringLiteral(ZOK2_STARTER_TABLE), &parts, &error)) << error.toStdString();
@@ -424,12 +426,13 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
             const gp_Vec across = gp_Vec(0, 0, 1).Crossed(along).Normalized();
             const gp_Pnt target = segment->getFirstPoint().Translated(along * fraction + across);
 
-            // Selected alone, the part's clip is carried to the target and a little along the rail, as a
-            // drag of the mouse would carry it.
-            const auto moveOnto = [&](const CompositionPtr& moved, const BondPtr& clip, const gp_Pnt& target,
+            // Selected alone (or with others), the part's clip is carried to the target and a little along
+            // the rail, as a drag of the mouse would carry it.
+            const auto moveOnto = [&](const QList<CompositionPtr>& moved, const BondPtr& clip, const gp_Pnt& target,
                                       const gp_Vec& along) {
                 project->selector()->unselectAll();
-                project->selector()->selectObject3D(moved, SelectionModes::ControlSelection);
+                for (const CompositionPtr& c : moved)
+                    project->selector()->selectObject3D(c, SelectionModes::ControlSelection);
                 CompositionBond::setProjectionVector(gp_Vec(0, 0, 1));
                 CompositionBond::setSnappingRadius(2.0f);
                 project->initializeSnappingLists();
@@ -438,11 +441,59 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                 designer->translateSelectedCompositions(along.Normalized() * 0.1);
             };
             messages.clear();
-            // Drops fill the board first; then drops, drags, pastes and exchanges in turn at random.
-            const unsigned kind = devices(project).size() < 6 ? 0 : unsigned(random() % 4);
-            SCOPED_TRACE(
-                QStringLiteral("%1").arg(QStringList{"drop", "drag", "paste", "exchange"}.at(int(kind))).toStdString());
-            if (kind == 2) {
+            // Drops fill the board first; then drops, drags, pastes, exchanges and drags of a device of
+            // each rail together in turn at random.
+            const unsigned kind = devices(project).size() < 6 ? 0 : unsigned(random() % 5);
+            SCOPED_TRACE(QStringLiteral("%1")
+                             .arg(QStringList{"drop", "drag", "paste", "exchange", "drag over two rails"}.at(int(kind)))
+                             .toStdString());
+            if (kind == 4) {
+                // One device of the target's rail and one of another rail, selected together and carried
+                // by the first one's clip: the one step the release records puts each where it settled,
+                // its undo gives back the bytes of before and its redo those of after.
+                QList<CompositionPtr> here, there;
+                for (const CompositionPtr& c : devices(project))
+                    (clippedOn(c, rail) ? here : there) << c;
+                QList<CompositionPtr> elsewhere;
+                for (const CompositionPtr& c : there)
+                    for (const BondPtr& other : railBonds)
+                        if (other != rail && clippedOn(c, other))
+                            elsewhere << c;
+                if (here.isEmpty() || elsewhere.isEmpty())
+                    continue;
+                const CompositionPtr first = here.at(int(random() % unsigned(here.size())));
+                const CompositionPtr second = elsewhere.at(int(random() % unsigned(elsewhere.size())));
+                const BondPtr clip = bondOfType(first, starterkit::bondtype::ON_RAIL);
+                ASSERT_TRUE(clip);
+                const QByteArray before = storedBytes(project);
+                const auto last = history(project)->commandAt(history(project)->getCurrentIndex() - 1);
+                moveOnto({first, second}, clip, target, along);
+                designer->mouseRelease(QPoint(1, 1), Qt::LeftButton);
+                drain();
+                const QByteArray after = storedBytes(project);
+                if (after == before) {
+                    ++refused;
+                } else {
+                    ++placed;
+                    ++overTwoRails;
+                    const auto top = history(project)->commandAt(history(project)->getCurrentIndex() - 1);
+                    ASSERT_NE(top, last) << "the drag is recorded";
+                    if (const auto move = std::dynamic_pointer_cast<cmd::Move>(top)) {
+                        const QList<gp_Vec> shifts = move->getObjectTranslations();
+                        for (const gp_Vec& shift : shifts)
+                            if ((shift - shifts.first()).Magnitude() > 1e-6) {
+                                ++settledEach;
+                                break;
+                            }
+                    }
+                    history(project)->undo();
+                    drain();
+                    EXPECT_EQ(storedBytes(project), before) << "the undo puts both where they were";
+                    history(project)->redo();
+                    drain();
+                    EXPECT_EQ(storedBytes(project), after) << "the redo puts each where it settled";
+                }
+            } else if (kind == 2) {
                 // A placed device copied and pasted: the copy follows the pointer onto the target.
                 const QList<CompositionPtr> on = devices(project);
                 const CompositionPtr device = on.at(int(random() % unsigned(on.size())));
@@ -471,7 +522,7 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                 ASSERT_TRUE(copy);
                 const BondPtr clip = bondOfType(copy, starterkit::bondtype::ON_RAIL);
                 ASSERT_TRUE(clip);
-                moveOnto(copy, clip, target, along);
+                moveOnto({copy}, clip, target, along);
                 designer->mouseRelease(QPoint(1, 1), Qt::LeftButton);
                 designer->finishAction();
                 drain();
@@ -529,7 +580,7 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                     part->rotate(gp_Quaternion(gp_Vec(0, 0, 1), angle), part->getBoundingBox(false, true).CornerMin());
                 const BondPtr clip = bondOfType(part, starterkit::bondtype::ON_RAIL);
                 ASSERT_TRUE(clip);
-                moveOnto(part, clip, target, along);
+                moveOnto({part}, clip, target, along);
                 dropWith(data);
                 if (!messages.isEmpty())
                     ++refused;
@@ -543,7 +594,7 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                 const BondPtr clip = bondOfType(device, starterkit::bondtype::ON_RAIL);
                 ASSERT_TRUE(clip);
                 const QByteArray before = storedBytes(project);
-                moveOnto(device, clip, target, along);
+                moveOnto({device}, clip, target, along);
                 const bool refusedHere =
                     !messages.isEmpty() && CompositionBond::getBondState() != CompositionBond::Snapped;
                 designer->mouseRelease(QPoint(1, 1), Qt::LeftButton);
@@ -569,7 +620,8 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
     EXPECT_GT(placed, 0) << "some steps found room";
     EXPECT_GT(onRail, 0) << "some parts ended on a rail";
     std::cout << "steps placed " << placed << ", refused " << refused << ", ended on a rail " << onRail << ", pasted "
-              << pasted << ", exchanged " << exchanged << std::endl;
+              << pasted << ", exchanged " << exchanged << ", dragged over two rails " << overTwoRails << " ("
+              << settledEach << " each on its own)" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, StarterRailPropertyGl, ::testing::Values(BoardTurn{0}, BoardTurn{30}),

@@ -124,7 +124,54 @@ def main():
         leader.add_leader_line(ezdxf.render.mleader.ConnectionSide.left, [Vec2(-5, y - 5)])
         leader.build(insert=Vec2(0, y))
     msp.add_helix(2, 1, 3)
+    # Two jogged radius dimensions, which ezdxf cannot write: their tags are written by hand below.
+    # Each draws itself from a block of its own, as every dimension does.
+    dimensions = []
+    for y in (20, 30):
+        drawing = doc.blocks.new_anonymous_block(type_char="D")
+        drawing.add_line((10, y + 10), (7, y + 8))
+        drawing.add_line((7, y + 8), (3, y + 4))
+        drawing.add_mtext("R5").set_location((5, y + 6))
+        dimensions.append((doc.entitydb.next_handle(), drawing.name, y))
+    owner = msp.layout_key
     save(doc, "uncommon.dxf")
+    add_to_entities(os.path.join(OUT, "uncommon.dxf"),
+                    [large_radial_dimension(handle, block, owner, y) for handle, block, y in dimensions])
+    # ezdxf still reads the file, hand-written entities included, and its audit keeps them.
+    read = ezdxf.readfile(os.path.join(OUT, "uncommon.dxf"))
+    audit = read.audit()
+    assert not audit.errors and not audit.fixes, [f.message for f in audit.errors + audit.fixes]
+    kinds = [e.dxftype() for e in read.modelspace()]
+    assert kinds.count("LARGE_RADIAL_DIMENSION") == 2, kinds
+
+
+def large_radial_dimension(handle, block, owner, y):
+    """The tags of a LARGE_RADIAL_DIMENSION (a jogged radius) of radius 5 about (0, y) drawn by the
+    block, as the DXF reference lists them: the common dimension part, then the jog's own points."""
+    tags = [
+        (0, "LARGE_RADIAL_DIMENSION"), (5, handle), (330, owner),
+        (100, "AcDbEntity"), (8, "0"),
+        (100, "AcDbDimension"), (280, 0), (2, block),
+        (10, 3.0), (20, y + 4.0), (30, 0.0),  # definition point: on the arc
+        (11, 5.0), (21, y + 6.0), (31, 0.0),  # text middle
+        (70, 9), (71, 5), (42, 5.0), (3, "Standard"),
+        (100, "AcDbRadialDimensionLarge"),
+        (13, 3.0), (23, y + 4.0), (33, 0.0),  # chord point
+        (14, 10.0), (24, y + 10.0), (34, 0.0),  # override centre
+        (15, 7.0), (25, y + 8.0), (35, 0.0),  # jog point
+        (40, 0.0),
+    ]
+    return "".join("%3d\n%s\n" % (code, value) for code, value in tags)
+
+
+def add_to_entities(path, entities):
+    """Puts hand-written entities at the end of the file's ENTITIES section."""
+    with open(path, newline="") as f:
+        text = f.read()
+    start = text.index("ENTITIES\n")
+    end = text.index("  0\nENDSEC\n", start)
+    with open(path, "w", newline="") as f:
+        f.write(text[:end] + "".join(entities) + text[end:])
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include "command/cmd/move.h"
 #include "command/commandmanager.h"
 #include "core/model/object3d.h"
+#include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electriccomponent.h"
 #include "core/model/projects/electricElements/electricwire.h"
@@ -16,6 +17,8 @@
 #include "core/x/designer/designerelectric.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,18 +47,39 @@ void MainFrame::slotDesignerSelectedComponentsTranslated(gp_Vec translation, Des
     const ProjectPtr project = designer->getProject();
 
     // The designer has already moved the items: the command only records the move.
-    const auto recordMove = [&](const auto& items) {
-        if (items.isEmpty())
-            return;
-        auto move = std::make_shared<cmd::Move>(items, translation, designer, false);
+    const auto record = [&](const std::shared_ptr<cmd::Move>& move) {
         if (temporary)
             move->setTemporary(true);
         commandManager->execute(move);
     };
+    const auto recordMove = [&](const auto& items) {
+        if (!items.isEmpty())
+            record(std::make_shared<cmd::Move>(items, translation, designer, false));
+    };
     switch (designer->getDesignerType()) {
-    case Designer::DESIGNER_3D:
-        recordMove(selectedObjects3D(project));
+    case Designer::DESIGNER_3D: {
+        // A drag over several rails may have settled devices each on its own rail beyond the move.
+        QList<QPair<std::shared_ptr<Composition>, gp_Vec>> settled;
+        if (project)
+            settled = project->takeRailSettling();
+        if (settled.isEmpty()) {
+            recordMove(selectedObjects3D(project));
+            return;
+        }
+        QList<QPair<std::shared_ptr<Object3D>, gp_Vec>> moves;
+        for (const auto& object : selectedObjects3D(project))
+            moves.append(qMakePair(object, translation));
+        for (const auto& own : settled) {
+            auto listed = std::find_if(moves.begin(), moves.end(),
+                                       [&](const auto& move) { return move.first.get() == own.first.get(); });
+            if (listed != moves.end())
+                listed->second += own.second;
+            else
+                moves.append(qMakePair(std::shared_ptr<Object3D>(own.first), own.second));
+        }
+        record(std::make_shared<cmd::Move>(moves, designer, false));
         return;
+    }
     case Designer::DESIGNER_SHEET:
         recordMove(selectedSheetComponents(project));
         return;
