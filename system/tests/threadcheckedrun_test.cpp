@@ -113,25 +113,31 @@ TEST(ThreadCheckedChild, DISABLED_runsTheModeItWasGiven)
         FAIL() << "unknown mode " << mode.constData();
 }
 
-TEST(ThreadCheckedRun, withoutTheRunsOptionsTheToolkitsOwnHandOversAreNotReported)
+TEST(ThreadCheckedRun, withoutTheRunsOptionsOnlyRacesOfOurOwnCodeAreReported)
 {
 #ifndef ZOK_THREAD_CHECKED
     GTEST_SKIP() << "only the thread-checked build checks its programs";
 #endif
-    const ChildRun run = runChild("toolkit");
-    ASSERT_TRUE(run.ended) << run.errors.constData();
-    EXPECT_EQ(run.exitCode, 0) << run.errors.constData();
-    EXPECT_FALSE(run.errors.contains("WARNING: ThreadSanitizer")) << run.errors.constData();
-}
-
-TEST(ThreadCheckedRun, withoutTheRunsOptionsARaceOfOurOwnCodeStillFailsTheProgram)
-{
-#ifndef ZOK_THREAD_CHECKED
-    GTEST_SKIP() << "only the thread-checked build checks its programs";
-#endif
-    const ChildRun run = runChild("race");
-    ASSERT_TRUE(run.ended) << run.errors.constData();
-    EXPECT_EQ(run.exitCode, 66) << run.errors.constData();
-    EXPECT_TRUE(run.errors.contains("WARNING: ThreadSanitizer: data race")) << run.errors.constData();
-    EXPECT_TRUE(run.errors.contains("raceOnAField")) << run.errors.constData();
+    struct Case
+    {
+        const char* mode;
+        int exitCode;           // 66: the checker's code for a program it reported on
+        const char* mustReport; // a frame the report names; nullptr: no report at all
+    };
+    const Case cases[] = {
+        {"toolkit", 0, nullptr},
+        {"race", 66, "raceOnAField"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.mode);
+        const ChildRun run = runChild(each.mode);
+        ASSERT_TRUE(run.ended) << run.errors.constData();
+        EXPECT_EQ(run.exitCode, each.exitCode) << run.errors.constData();
+        if (each.mustReport) {
+            EXPECT_TRUE(run.errors.contains("WARNING: ThreadSanitizer: data race")) << run.errors.constData();
+            EXPECT_TRUE(run.errors.contains(each.mustReport)) << run.errors.constData();
+        } else {
+            EXPECT_FALSE(run.errors.contains("WARNING: ThreadSanitizer")) << run.errors.constData();
+        }
+    }
 }
