@@ -56,9 +56,20 @@ endfunction()
 # In the ThreadSanitizer build, makes Qt's locks visible to the sanitizer in <executable> (see
 # testsupport/sanitizers/qtlocks_tsan.cpp); exported so that the calls of our libraries bind to it.
 # Every program of ours that the thread build runs needs it: the tests and the build's own generators.
+# The program also carries the run's options and suppressions as its defaults
+# (testsupport/sanitizers/tsan_default_options.cpp), so that it checks itself as scripts/sanitize.sh's
+# run does wherever it is started. That source is kept out of the unity batches: a change of the options
+# then rebuilds it alone.
 function(zok_tsan_hooks NAME)
     if(ZOK2_SANITIZE STREQUAL "thread")
-        target_sources(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/testsupport/sanitizers/qtlocks_tsan.cpp)
+        set(_folder ${CMAKE_SOURCE_DIR}/testsupport/sanitizers)
+        file(STRINGS ${_folder}/tsan.options _options REGEX "^[^#]")
+        list(PREPEND _options "suppressions=${_folder}/tsan.supp")
+        string(JOIN ":" _options ${_options})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_folder}/tsan.options)
+        set_source_files_properties(${_folder}/tsan_default_options.cpp PROPERTIES
+            SKIP_UNITY_BUILD_INCLUSION ON COMPILE_DEFINITIONS "ZOK_TSAN_DEFAULT_OPTIONS=\"${_options}\"")
+        target_sources(${NAME} PRIVATE ${_folder}/qtlocks_tsan.cpp ${_folder}/tsan_default_options.cpp)
         set_target_properties(${NAME} PROPERTIES ENABLE_EXPORTS ON)
         target_link_libraries(${NAME} PRIVATE ${CMAKE_DL_LIBS})
     endif()

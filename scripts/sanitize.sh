@@ -34,9 +34,11 @@ else
     cmake "$build" >/dev/null
 fi
 "$root/scripts/refresh_autogen.sh" "$build"
-# The build runs a program it made (the starter content generator, starterkit): in the thread build
-# it is checked with the tests' options and suppressions, so they are set before the build.
-export TSAN_OPTIONS="suppressions=$suppressions/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1:exitcode=66"
+# The options of the thread run are those of testsupport/sanitizers/tsan.options. Our programs have them
+# (and the suppressions) built in as their defaults wherever they are started, the build's own starter
+# content generator included (zok_tsan_hooks); the environment gives them to anything else a test starts.
+tsan_options=$(grep -v '^#' "$suppressions/tsan.options" | paste -sd: -)
+export TSAN_OPTIONS="suppressions=$suppressions/tsan.supp:$tsan_options"
 cmake --build "$build" -- -j"$jobs"
 
 # A report fails the test that caused it: UBSan stops at once, ASan and LSan always do, TSan ends

@@ -8,7 +8,7 @@
 // unlock releases, a wait releases its lock and acquires it again. The inline fast paths of
 // QBasicMutex are atomics in our own code and need no help; their slow paths come through here.
 // Locking done inside Qt itself (its event queues) stays invisible; ignore_noninstrumented_modules
-// in scripts/sanitize.sh covers that side.
+// (tsan.options, built into each program by tsan_default_options.cpp) covers that side.
 //
 // The end of a QThread is made visible the same way: a wait that saw the thread finish (QThread::wait,
 // QThread::isFinished) acquires what the thread released when it finished, so what its body wrote is
