@@ -778,6 +778,26 @@ bool RailPlacement::overlapsAnother(const QList<CompositionPtr>& moving, const Q
                                     const QList<CompositionPtr>& leaving)
 {
     const QList<CompositionPtr> movers = outermost(moving);
+    // A device is what has a clip that one of the rails takes: an enclosure or a plate with bonds of
+    // other kinds holds the devices inside its box and is not one (its box is no measure of its body).
+    QList<BondPtr> rails;
+    std::function<void(const CompositionPtr&)> railsOf = [&](const CompositionPtr& c) {
+        if (!c)
+            return;
+        for (const BondPtr& b : bondsOfKind(c, Figure::SEGMENT))
+            rails.append(b);
+        for (const CompositionPtr& child : c->getCompositions(false))
+            railsOf(child);
+    };
+    for (const CompositionPtr& c : outermost(all))
+        railsOf(c);
+    const auto isDevice = [&](const CompositionPtr& c) {
+        for (const BondPtr& point : bondsOfKind(c, Figure::POINT))
+            for (const BondPtr& rail : rails)
+                if (mayClip(point, rail))
+                    return true;
+        return false;
+    };
     // The devices outside the moving trees; an assembly counts child by child.
     QList<CompositionPtr> devices;
     std::function<void(const CompositionPtr&)> collect = [&](const CompositionPtr& c) {
@@ -785,7 +805,7 @@ bool RailPlacement::overlapsAnother(const QList<CompositionPtr>& moving, const Q
             return;
         const QList<CompositionPtr> children = c->getCompositions(false);
         if (children.isEmpty()) {
-            if (!bondsOfKind(c, Figure::POINT).isEmpty())
+            if (isDevice(c))
                 devices.append(c);
             return;
         }
@@ -798,7 +818,7 @@ bool RailPlacement::overlapsAnother(const QList<CompositionPtr>& moving, const Q
     for (const CompositionPtr& other : devices)
         deviceBoxes.append(shapesBox(other, gp_Trsf()));
     for (const CompositionPtr& m : movers) {
-        if (bondsOfKind(m, Figure::POINT).isEmpty())
+        if (!isDevice(m))
             continue;
         gp_Trsf frame = m->getPlacement().getTransformation();
         frame.SetTranslationPart(gp_Vec(0, 0, 0));

@@ -267,6 +267,25 @@ TEST_F(RailPlacementTest, anExchangedVariantTakesAFreePlaceOrIsRefusedButNeverSh
     }
 }
 
+// An enclosure around the rail carries bonds of its own (to a wall), but no clip: its box holds every
+// device and is no measure of its hollow body, so it does not count as a device in the way.
+TEST_F(RailPlacementTest, anEnclosureAroundTheRailIsNoDeviceInTheWay)
+{
+    auto housing = ShapedComposition::withBox(gp_Pnt(-50, -300, -20), 400, 600, 120);
+    housing->setCompositionName(QStringLiteral("housing"));
+    bond(housing, std::make_shared<Point3>(gp_Pnt(150, 0, -20)), QStringLiteral("wall"), QStringLiteral("wallmount"));
+    project->addComposition(housing, false);
+    addRail(16 * MODULE);
+    device(0, 1);
+    const auto old = device(36, 1);
+    const auto loose = device(100, 1, 200);
+    const auto fresh = device(27, 2, 0, false);
+    EXPECT_EQ(RailPlacement::placeReplacement(old, fresh, project->getCompositions(true)).outcome,
+              RailPlacement::Placed);
+    EXPECT_NEAR(leftOf(fresh), 27, 1e-3) << "free beside its neighbour";
+    EXPECT_FALSE(RailPlacement::overlapsAnother({loose}, project->getCompositions(true)));
+}
+
 TEST_F(RailPlacementTest, nearestFreeShiftTreatsTouchingAsFree)
 {
     double s = 99;
