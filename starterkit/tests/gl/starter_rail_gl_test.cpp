@@ -167,6 +167,22 @@ protected:
         return found;
     }
 
+    /// Whether the part's clip lies on the rail's line, and where along it.
+    static bool clippedOn(const CompositionPtr& part, const BondPtr& rail, double* along = nullptr)
+    {
+        const BondPtr clip = bondOfType(part, starterkit::bondtype::ON_RAIL);
+        const Segment* segment = rail->asSegment();
+        if (!clip || !segment)
+            return false;
+        const gp_Pnt at = clip->asPoint()->getPoint();
+        const gp_Vec axis(segment->getFirstPoint(), segment->getLastPoint());
+        const gp_Vec offset(segment->getFirstPoint(), at);
+        const double t = offset.Dot(axis.Normalized());
+        if (along)
+            *along = t;
+        return t > -0.05 && t < axis.Magnitude() + 0.05 && (offset - axis.Normalized() * t).Magnitude() < 0.05;
+    }
+
     static QList<BondPtr> rails(const ProjectPtr& project)
     {
         QList<BondPtr> found;
@@ -372,15 +388,10 @@ TEST_F(StarterRailGl, twoDevicesExchangedAtOnceLandAlikeInEitherOrder)
     // Two neighbours of one kind on a rail: an exchange of several takes compositions of one library entry.
     CompositionPtr first, second;
     for (const BondPtr& rail : railBonds) {
-        const Segment* segment = rail->asSegment();
-        ASSERT_TRUE(segment);
-        const gp_Vec along(segment->getFirstPoint(), segment->getLastPoint());
         QList<QPair<double, CompositionPtr>> onRail; // in their order along it
         for (const CompositionPtr& c : devices(project)) {
-            const gp_Vec offset(segment->getFirstPoint(),
-                                bondOfType(c, starterkit::bondtype::ON_RAIL)->asPoint()->getPoint());
-            const double t = offset.Dot(along.Normalized());
-            if (t > -0.05 && t < along.Magnitude() + 0.05 && (offset - along.Normalized() * t).Magnitude() < 0.05)
+            double t = 0;
+            if (clippedOn(c, rail, &t))
                 onRail << qMakePair(t, c);
         }
         std::sort(onRail.begin(), onRail.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -480,18 +491,6 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
     QHash<QString, double> widths;
     for (const starterkit::TablePart& part : parts)
         widths.insert(part.name, part.width);
-    // Whether the part's clip ended on the rail's line.
-    const auto clippedOn = [](const CompositionPtr& part, const BondPtr& rail) {
-        const BondPtr clip = bondOfType(part, starterkit::bondtype::ON_RAIL);
-        const Segment* segment = rail->asSegment();
-        if (!clip || !segment)
-            return false;
-        const gp_Pnt at = clip->asPoint()->getPoint();
-        const gp_Vec along(segment->getFirstPoint(), segment->getLastPoint());
-        const gp_Vec offset(segment->getFirstPoint(), at);
-        const double t = offset.Dot(along.Normalized());
-        return t > -0.05 && t < along.Magnitude() + 0.05 && (offset - along.Normalized() * t).Magnitude() < 0.05;
-    };
     for (int seed = 1; seed <= seeds; ++seed) {
         std::mt19937 random(unsigned(seed * 7919 + int(GetParam().degrees)));
         for (int step = 0; step < 14; ++step) {
