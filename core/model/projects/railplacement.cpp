@@ -743,17 +743,69 @@ QString RailPlacement::refusal(const QString& name)
     return refusalFor(name);
 }
 
-bool RailPlacement::overlapsAnother(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all)
+RailPlacement::Result RailPlacement::placeReplacement(const CompositionPtr& original, const CompositionPtr& replacement,
+                                                      const QList<CompositionPtr>& all)
+{
+    Result result;
+    if (!original || !replacement)
+        return result;
+    // The centres coincide, but a variant's clip may sit elsewhere in its body.
+    const gp_Vec toClip = clipShift(original, replacement, all);
+    replacement->translate(toClip, true);
+    result = findPlace({replacement}, all, nullptr, true, {original});
+    gp_Vec moved = toClip;
+    if (result.outcome == Placed) {
+        replacement->translate(result.shift, true);
+        moved += result.shift;
+    }
+    // Off every rail nothing else keeps it out of its neighbours; on a rail a body that no rail counts
+    // (one off the rail reaching over it) may still be in the way.
+    if (result.outcome != Full && overlapsAnother({replacement}, all, {original})) {
+        result.outcome = Full;
+        result.message = refusal(replacement->getCompositionName());
+    }
+    if (result.outcome == Full) {
+        replacement->translate(moved.Reversed(), true);
+        moved = gp_Vec(0, 0, 0);
+    }
+    result.shift = moved;
+    result.each = false;
+    result.shifts = {moved};
+    return result;
+}
+
+bool RailPlacement::overlapsAnother(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all,
+                                    const QList<CompositionPtr>& leaving)
 {
     const QList<CompositionPtr> movers = outermost(moving);
+    // A device is what has a clip that one of the rails takes: an enclosure or a plate with bonds of
+    // other kinds holds the devices inside its box and is not one (its box is no measure of its body).
+    QList<BondPtr> rails;
+    std::function<void(const CompositionPtr&)> railsOf = [&](const CompositionPtr& c) {
+        if (!c)
+            return;
+        for (const BondPtr& b : bondsOfKind(c, Figure::SEGMENT))
+            rails.append(b);
+        for (const CompositionPtr& child : c->getCompositions(false))
+            railsOf(child);
+    };
+    for (const CompositionPtr& c : outermost(all))
+        railsOf(c);
+    const auto isDevice = [&](const CompositionPtr& c) {
+        for (const BondPtr& point : bondsOfKind(c, Figure::POINT))
+            for (const BondPtr& rail : rails)
+                if (mayClip(point, rail))
+                    return true;
+        return false;
+    };
     // The devices outside the moving trees; an assembly counts child by child.
     QList<CompositionPtr> devices;
     std::function<void(const CompositionPtr&)> collect = [&](const CompositionPtr& c) {
-        if (!c || listed(movers, c) || !c->isVisible())
+        if (!c || listed(movers, c) || listed(leaving, c) || !c->isVisible())
             return;
         const QList<CompositionPtr> children = c->getCompositions(false);
         if (children.isEmpty()) {
-            if (!bondsOfKind(c, Figure::POINT).isEmpty())
+            if (isDevice(c))
                 devices.append(c);
             return;
         }
@@ -766,7 +818,7 @@ bool RailPlacement::overlapsAnother(const QList<CompositionPtr>& moving, const Q
     for (const CompositionPtr& other : devices)
         deviceBoxes.append(shapesBox(other, gp_Trsf()));
     for (const CompositionPtr& m : movers) {
-        if (bondsOfKind(m, Figure::POINT).isEmpty())
+        if (!isDevice(m))
             continue;
         gp_Trsf frame = m->getPlacement().getTransformation();
         frame.SetTranslationPart(gp_Vec(0, 0, 0));

@@ -92,12 +92,23 @@ public:
     static gp_Vec clipShift(const CompositionPtr& original, const CompositionPtr& replacement,
                             const QList<CompositionPtr>& all);
 
+    /// Where `replacement`, put where `original` stood, goes among the compositions of `all` when it takes
+    /// the original's place (the original and everything inside it take no room). Its clip is first brought
+    /// onto the rail the original was clipped on; then on a rail it takes the nearest free place (Placed),
+    /// off every rail it stays (NotOnRail). Either way it is moved there, and `shift` is the whole move. When
+    /// its rail is full, or its body would share more than a touch with another device's there, the result
+    /// is Full with the message, and the replacement is left as it was given.
+    static Result placeReplacement(const CompositionPtr& original, const CompositionPtr& replacement,
+                                   const QList<CompositionPtr>& all);
+
     /// What to tell the user when the part of that name finds no free place (any part when empty).
     static QString refusal(const QString& name);
 
     /// Whether the body of a moving device (a composition with a clip) shares more than a touch with
     /// the body of another device of `all`, both measured by their boxes in the moving one's own frame.
-    static bool overlapsAnother(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all);
+    /// The compositions of `leaving` (and everything inside them) are about to go and are not looked at.
+    static bool overlapsAnother(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all,
+                                const QList<CompositionPtr>& leaving = {});
 
     /// How far a point bond may lie from a rail and still count as clipped on it.
     static constexpr double onRailTolerance = 0.05;

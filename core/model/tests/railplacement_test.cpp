@@ -216,6 +216,76 @@ TEST_F(RailPlacementTest, clipShiftPutsTheReplacementsClipWhereTheOriginalsSat)
     EXPECT_LT(RailPlacement::clipShift(loose, fresh, others).Magnitude(), 1e-12);
 }
 
+// An exchanged variant stands where the old part stood. On the rail it takes the nearest free place; off
+// every rail, or inside an assembly, it may not be left inside another device: it is refused, and the
+// variant stays where it was given. The rail of 16 modules holds a 1P at modules 0-1 and a 2P at 2-4; off
+// the rail, 200 above it, a 2P covers 100-136.
+TEST_F(RailPlacementTest, anExchangedVariantTakesAFreePlaceOrIsRefusedButNeverSharesABody)
+{
+    struct Case
+    {
+        const char* what;
+        double oldLeft, oldY; // the old 1P
+        bool nested;          // the old 1P and the off-rail 2P are children of one assembly
+        int modules;          // the variant, centred where the old part was
+        RailPlacement::Outcome outcome;
+        double left; // the variant's left end afterwards
+    };
+    const QList<Case> cases{
+        {"off the rail, reaching into an off-rail neighbour", 82, 200, false, 3, RailPlacement::Full, 64},
+        {"off the rail, with room where the old part was", 200, 200, false, 3, RailPlacement::NotOnRail, 182},
+        {"off the rail, touching its neighbour", 73, 200, false, 2, RailPlacement::NotOnRail, 64},
+        {"on the rail, wider than its gap", 18, 0, false, 2, RailPlacement::Placed, 72},
+        {"inside an assembly, reaching into its sibling", 82, 200, true, 3, RailPlacement::Full, 64},
+        {"inside an assembly, with room", 200, 200, true, 3, RailPlacement::NotOnRail, 182},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        project = std::make_shared<SwitchboardProject>(true);
+        addRail(16 * MODULE);
+        device(0, 1);
+        device(36, 2);
+        const auto neighbour = device(100, 2, 200, !c.nested);
+        const auto old = device(c.oldLeft, 1, c.oldY, !c.nested);
+        if (c.nested) {
+            auto assembly = ShapedComposition::make();
+            assembly->setCompositionName(QStringLiteral("assembly"));
+            assembly->attachChild(neighbour);
+            assembly->attachChild(old);
+            project->addComposition(assembly, false);
+        }
+        const double centre = c.oldLeft + MODULE / 2;
+        const auto fresh = device(centre - c.modules * MODULE / 2, c.modules, c.oldY, false);
+        fresh->setCompositionName(QStringLiteral("variant"));
+        const RailPlacement::Result place = RailPlacement::placeReplacement(old, fresh, project->getCompositions(true));
+        EXPECT_EQ(place.outcome, c.outcome);
+        EXPECT_NEAR(leftOf(fresh), c.left, 1e-3);
+        if (c.outcome == RailPlacement::Full)
+            EXPECT_TRUE(place.message.contains(QStringLiteral("variant"))) << place.message.toStdString();
+        else
+            EXPECT_FALSE(RailPlacement::overlapsAnother({fresh}, project->getCompositions(true), {old}));
+    }
+}
+
+// An enclosure around the rail carries bonds of its own (to a wall), but no clip: its box holds every
+// device and is no measure of its hollow body, so it does not count as a device in the way.
+TEST_F(RailPlacementTest, anEnclosureAroundTheRailIsNoDeviceInTheWay)
+{
+    auto housing = ShapedComposition::withBox(gp_Pnt(-50, -300, -20), 400, 600, 120);
+    housing->setCompositionName(QStringLiteral("housing"));
+    bond(housing, std::make_shared<Point3>(gp_Pnt(150, 0, -20)), QStringLiteral("wall"), QStringLiteral("wallmount"));
+    project->addComposition(housing, false);
+    addRail(16 * MODULE);
+    device(0, 1);
+    const auto old = device(36, 1);
+    const auto loose = device(100, 1, 200);
+    const auto fresh = device(27, 2, 0, false);
+    EXPECT_EQ(RailPlacement::placeReplacement(old, fresh, project->getCompositions(true)).outcome,
+              RailPlacement::Placed);
+    EXPECT_NEAR(leftOf(fresh), 27, 1e-3) << "free beside its neighbour";
+    EXPECT_FALSE(RailPlacement::overlapsAnother({loose}, project->getCompositions(true)));
+}
+
 TEST_F(RailPlacementTest, nearestFreeShiftTreatsTouchingAsFree)
 {
     double s = 99;

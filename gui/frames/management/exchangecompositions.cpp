@@ -554,30 +554,16 @@ void ExchangeCompositions::slotFinishedExchangedCompositionLoad(Designer* design
             fresh->translate(gp_Vec(freshCentre, oldCentre), true);
         }
         {
-            // On a rail, a wider variant takes the nearest place where its body is free, inside an
-            // assembly as well as at the top level; on a rail without one the old composition stays.
-            QList<CompositionPtr> others = project->getCompositions(true);
-            others.removeAll(old);
-            // The centres coincide, but a variant's clip may sit elsewhere in its body: it is brought onto
-            // the rail the old one was clipped on, where the old clip was.
-            const bool wasOnRail =
-                RailPlacement::findPlace({old}, others, nullptr, false).outcome != RailPlacement::NotOnRail;
-            if (wasOnRail)
-                fresh->translate(RailPlacement::clipShift(old, fresh, others), true);
-            const RailPlacement::Result place = RailPlacement::findPlace({fresh}, others, nullptr, true, {old});
-            QString refusal = place.outcome == RailPlacement::Full ? place.message : QString();
-            // A part that cannot clip on that rail must not be left inside the old one's neighbours.
-            if (place.outcome == RailPlacement::NotOnRail && wasOnRail && !parent &&
-                RailPlacement::overlapsAnother({fresh}, others))
-                refusal = RailPlacement::refusal(fresh->getCompositionName());
-            if (!refusal.isEmpty()) {
-                logLine(EMessage::INFO, __LINE__, Q_FUNC_INFO, refusal);
-                emit designer->showWanToolTipMessage(refusal, false);
+            // A variant never ends inside another device, on a rail or off it, inside an assembly or at the
+            // top level: on a rail it takes the nearest free place, otherwise the old composition stays.
+            const RailPlacement::Result place =
+                RailPlacement::placeReplacement(old, fresh, project->getCompositions(true));
+            if (place.outcome == RailPlacement::Full) {
+                logLine(EMessage::INFO, __LINE__, Q_FUNC_INFO, place.message);
+                emit designer->showWanToolTipMessage(place.message, false);
                 loadComp[j] = nullptr; // not part of the project: not selected or grouped below
                 continue;
             }
-            if (place.outcome == RailPlacement::Placed)
-                fresh->translate(place.shift, true);
         }
 
         auto remove = std::make_shared<cmd::RemoveObject3D>(old, designer, true, tab);

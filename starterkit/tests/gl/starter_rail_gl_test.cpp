@@ -167,6 +167,22 @@ protected:
         return found;
     }
 
+    /// Whether the part's clip lies on the rail's line, and where along it.
+    static bool clippedOn(const CompositionPtr& part, const BondPtr& rail, double* along = nullptr)
+    {
+        const BondPtr clip = bondOfType(part, starterkit::bondtype::ON_RAIL);
+        const Segment* segment = rail->asSegment();
+        if (!clip || !segment)
+            return false;
+        const gp_Pnt at = clip->asPoint()->getPoint();
+        const gp_Vec axis(segment->getFirstPoint(), segment->getLastPoint());
+        const gp_Vec offset(segment->getFirstPoint(), at);
+        const double t = offset.Dot(axis.Normalized());
+        if (along)
+            *along = t;
+        return t > -0.05 && t < axis.Magnitude() + 0.05 && (offset - axis.Normalized() * t).Magnitude() < 0.05;
+    }
+
     static QList<BondPtr> rails(const ProjectPtr& project)
     {
         QList<BondPtr> found;
@@ -359,6 +375,81 @@ struct BoardTurn
     double degrees;
 };
 
+// Two devices of one rail exchanged at once for a wider part: each takes a free place of the rail (or
+// stays, refused), no two bodies share volume, and the board comes out the same whichever of them the
+// exchange names first.
+TEST_F(StarterRailGl, twoDevicesExchangedAtOnceLandAlikeInEitherOrder)
+{
+    ASSERT_EQ(window->getLibraryManager()->getStatus(), LibraryManager::StatusOk);
+    const ProjectPtr project = openSample();
+    ASSERT_TRUE(project && designer);
+    const QList<BondPtr> railBonds = rails(project);
+    ASSERT_FALSE(railBonds.isEmpty());
+    // Two neighbours of one kind on a rail: an exchange of several takes compositions of one library entry.
+    CompositionPtr first, second;
+    for (const BondPtr& rail : railBonds) {
+        QList<QPair<double, CompositionPtr>> onRail; // in their order along it
+        for (const CompositionPtr& c : devices(project)) {
+            double t = 0;
+            if (clippedOn(c, rail, &t))
+                onRail << qMakePair(t, c);
+        }
+        std::sort(onRail.begin(), onRail.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (int i = 0; i + 1 < onRail.size() && !first; ++i)
+            if (onRail.at(i).second->getCUID() == onRail.at(i + 1).second->getCUID()) {
+                first = onRail.at(i).second;
+                second = onRail.at(i + 1).second;
+            }
+    }
+    ASSERT_TRUE(first && second) << "the sample has two neighbours of one kind on a rail";
+    const char* wider = first->getCompositionName() == QString::fromUtf8(starterkit::names::MCB_C16_3P)
+                            ? starterkit::names::RCD
+                            : starterkit::names::MCB_C16_3P;
+    const auto libraryEntry = entry(wider);
+    ASSERT_TRUE(libraryEntry);
+    ExchangeCompositions* exchange = window->getExchangeCompositions();
+    ASSERT_TRUE(exchange);
+
+    // Where every device of the board stands, by name, as the board's own description.
+    const auto arrangement = [&] {
+        QStringList placed;
+        for (const CompositionPtr& c : devices(project)) {
+            const gp_Pnt low = c->getBoundingBox(false, true).CornerMin();
+            placed << QStringLiteral("%1 at %2 %3 %4")
+                          .arg(c->getCompositionName())
+                          .arg(low.X(), 0, 'f', 3)
+                          .arg(low.Y(), 0, 'f', 3)
+                          .arg(low.Z(), 0, 'f', 3);
+        }
+        placed.sort();
+        return placed;
+    };
+    const QStringList before = arrangement();
+    const auto exchangeBoth = [&](const QList<CompositionPtr>& listed) {
+        bool finished = false;
+        const QMetaObject::Connection done = QObject::connect(exchange, &ExchangeCompositions::signalExchangeFinished,
+                                                              &context, [&] { finished = true; });
+        QAction action;
+        action.setData(
+            QVariant::fromValue(ExchangeCompositions::ActionPack{{libraryEntry, libraryEntry}, listed, nullptr}));
+        exchange->isExchange(designer, listed);
+        exchange->slotExchange(&action);
+        EXPECT_TRUE(zoktest::waitUntil([&] { return finished; }, 60000)) << "the exchange ends";
+        QObject::disconnect(done);
+        drain();
+        const QStringList shared = sharing(project, gp_Trsf());
+        EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char('\n')).toStdString();
+        return arrangement();
+    };
+    const QStringList forward = exchangeBoth({first, second});
+    ASSERT_NE(forward, before) << "the exchange changed the board";
+    history(project)->undo();
+    drain();
+    ASSERT_EQ(arrangement(), before) << "the undo gives the board back";
+    const QStringList backward = exchangeBoth({second, first});
+    EXPECT_EQ(backward, forward);
+}
+
 class StarterRailPropertyGl : public StarterRailGl, public ::testing::WithParamInterface<BoardTurn>
 {
 };
@@ -400,18 +491,6 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
     QHash<QString, double> widths;
     for (const starterkit::TablePart& part : parts)
         widths.insert(part.name, part.width);
-    // Whether the part's clip ended on the rail's line.
-    const auto clippedOn = [](const CompositionPtr& part, const BondPtr& rail) {
-        const BondPtr clip = bondOfType(part, starterkit::bondtype::ON_RAIL);
-        const Segment* segment = rail->asSegment();
-        if (!clip || !segment)
-            return false;
-        const gp_Pnt at = clip->asPoint()->getPoint();
-        const gp_Vec along(segment->getFirstPoint(), segment->getLastPoint());
-        const gp_Vec offset(segment->getFirstPoint(), at);
-        const double t = offset.Dot(along.Normalized());
-        return t > -0.05 && t < along.Magnitude() + 0.05 && (offset - along.Normalized() * t).Magnitude() < 0.05;
-    };
     for (int seed = 1; seed <= seeds; ++seed) {
         std::mt19937 random(unsigned(seed * 7919 + int(GetParam().degrees)));
         for (int step = 0; step < 14; ++step) {
