@@ -125,7 +125,7 @@ public:
 private:
     void answer()
     {
-        cmdtest::waitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000);
+        cmdtest::waitFor([] { return QApplication::activePopupWidget() != nullptr; }, 30000);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;

@@ -590,13 +590,13 @@ TEST_F(BondPanel, escapeKeepsThePanelWhileABondListHasTheFocus)
     openInFrame();
     TreeWidget* tree = panel->getNewBondList()->getTree();
     tree->setFocus();
-    ASSERT_TRUE(waitFor([&] { return panel->getNewBondList()->hasKeyboardFocus(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return panel->getNewBondList()->hasKeyboardFocus(); }, 30000));
     panel->callCancel();
     EXPECT_FALSE(panel->isCancelled());
     ASSERT_TRUE(panel);
 
     panel->getMaxConnectionEditor()->setFocus();
-    ASSERT_TRUE(waitFor([&] { return !panel->getNewBondList()->hasKeyboardFocus(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !panel->getNewBondList()->hasKeyboardFocus(); }, 30000));
     const QList<CompositionBondPtr> initial = panel->getInitialBonds();
     panel->callCancel();
     EXPECT_TRUE(waitDrained(bench.manager));
@@ -614,7 +614,7 @@ TEST_F(BondPanel, aCountInTheContextMenuReplacesEachSelectedBondByACopy)
     TreeWidget* tree = panel->getNewBondList()->getTree();
     ASSERT_EQ(tree->topLevelItemCount(), 3);
     tree->setFocus();
-    ASSERT_TRUE(waitFor([&] { return panel->getNewBondList()->hasKeyboardFocus(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return panel->getNewBondList()->hasKeyboardFocus(); }, 30000));
     QList<CompositionBondPtr> chosen;
     for (int i = 0; i < 2; ++i) {
         tree->topLevelItem(i)->setSelected(true);

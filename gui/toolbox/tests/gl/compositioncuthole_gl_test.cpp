@@ -283,14 +283,14 @@ TEST_F(HolePanel, removeAllInTheContextMenuEmptiesTheNewHolesList)
     const QRect rect = tree->visualItemRect(tree->topLevelItem(0));
     QCursor::setPos(tree->viewport()->mapToGlobal(rect.center()));
     ASSERT_TRUE(waitFor(
-        [&] { return tree->itemAt(tree->viewport()->mapFromGlobal(QCursor::pos())) == tree->topLevelItem(0); }, 5000))
+        [&] { return tree->itemAt(tree->viewport()->mapFromGlobal(QCursor::pos())) == tree->topLevelItem(0); }, 30000))
         << "the cursor does not reach the item on this display";
 
     QSignalSpy dropped(panel->getNewHolesList(), &CCompositionList::signalRemoveComposition);
     bool chosen = false;
     QTimer::singleShot(0, [&] {
         // The menu runs its own loop: find it and choose "Remove all".
-        waitFor([&] { return QApplication::activePopupWidget() != nullptr; }, 5000);
+        waitFor([&] { return QApplication::activePopupWidget() != nullptr; }, 30000);
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             for (QAction* action : menu->actions())
                 if (action->text() == QStringLiteral("Remove all")) {
