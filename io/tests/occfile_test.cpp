@@ -226,6 +226,15 @@ protected:
         return file;
     }
 
+    QString fixtureIges()
+    {
+        const QString file = path(QStringLiteral("device.iges"));
+        if (!QFile::exists(file)) {
+            EXPECT_TRUE(writeIges(twoSolidsAndAFreeShell(), file));
+        }
+        return file;
+    }
+
     QTemporaryDir dir;
 };
 
@@ -370,19 +379,29 @@ TEST_F(OCCFileTest, damagedStepFilesNeverEscapeTheImport)
     }
 }
 
-// The kernel sets up its STEP translator once per process; after that an import must leave nothing
-// behind, or a user who imports device after device loses memory with each.
+// The kernel sets up its STEP and IGES translators once per process; after that an import must leave
+// nothing behind, or a user who imports device after device loses memory with each. The leak check lets
+// an IGES model that nothing holds pass (the kernel loses one when it faults on a damaged file), so this
+// count is what holds sound IGES imports to losing nothing.
 TEST_F(OCCFileTest, importingTheSameFile100TimesDoesNotGrowTheHeap)
 {
-    const QString file = fixtureStep();
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(runImport(file).finishedImports, 1);
-    const std::size_t before = heapInUse();
-    for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(runImport(file).finishedImports, 1) << i;
-    const std::size_t after = heapInUse();
-    // One lost transfer session of this file is tens of kilobytes; 100 of them would be megabytes.
-    EXPECT_LT(after, before + 256 * 1024) << "heap grew from " << before << " to " << after << " bytes";
+    struct Case
+    {
+        QString file;
+        int imports;
+    };
+    // A lost transfer session of the STEP file is tens of kilobytes; a lost model of the IGES one is about
+    // one and a half (its session still clears the entities), so that one takes more imports to show.
+    for (const Case& c : {Case{fixtureStep(), 100}, Case{fixtureIges(), 300}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(runImport(c.file).finishedImports, 1);
+        const std::size_t before = heapInUse();
+        for (int i = 0; i < c.imports; ++i)
+            ASSERT_EQ(runImport(c.file).finishedImports, 1) << i;
+        const std::size_t after = heapInUse();
+        EXPECT_LT(after, before + 256 * 1024) << "heap grew from " << before << " to " << after << " bytes";
+    }
 }
 
 TEST(OCCProgressIndicator, kernelProgressBecomesTaskPosition)
